@@ -1,0 +1,220 @@
+#include "core/FrameRenderer.h"
+
+#include "core/Game.h"
+
+#include <algorithm>
+
+namespace {
+
+bool enemyStandsOn(const Game& game, int col, int row)
+{
+    return std::any_of(game.enemies.begin(), game.enemies.end(),
+                       [&](const Enemy& e) { return e.col == col && e.row == row; });
+}
+
+bool plateIsPressed(const Game& game, int col, int row)
+{
+    return game.tileAt(col, row).object || (game.playerCol == col && game.playerRow == row) ||
+           enemyStandsOn(game, col, row);
+}
+
+void openGate(Game& game, Tile& gate)
+{
+    applyHeightLook(gate);
+    gate.type = GateOpen;
+    gate.overlay.setTexture(&game.gateOpenTexture, false);
+    game.soundBank.playEffectOnce(Effect::OpenGate);
+}
+
+void crushOnGate(Game& game, Tile& gate, int col, int row)
+{
+    if (gate.object) {
+        gate.object.reset();
+        game.soundBank.playEffect(Effect::Crack);
+    }
+    // Only the first enemy in list order is crushed; others on the cell stay.
+    const auto victim = std::find_if(game.enemies.begin(), game.enemies.end(),
+                                     [&](const Enemy& e) { return e.col == col && e.row == row; });
+    if (victim != game.enemies.end()) {
+        game.enemies.erase(victim);
+        game.soundBank.playEffect(Effect::Crack);
+    }
+}
+
+void closeGate(Game& game, Tile& gate, int col, int row)
+{
+    const sf::Texture* closed = &game.gateTextures[gate.group];
+    game.textureByCode[GateClosed] = closed;
+    applyHeightLook(gate);
+    gate.type = GateClosed;
+    gate.overlay.setTexture(closed, false);
+    crushOnGate(game, gate, col, row);
+    game.soundBank.playEffectOnce(Effect::CloseGate);
+}
+
+void updateLift(Tile& tile)
+{
+    tile.raised = static_cast<bool>(tile.object);
+    if (tile.raised) {
+        tile.overlay.setPosition(tile.standingPoint());
+        tile.overlay.setTexture(tile.liftRaisedTexture, false);
+    } else {
+        tile.overlay.setPosition(tile.position);
+        tile.overlay.setTexture(tile.liftEmptyTexture, false);
+    }
+}
+
+void updateLifts(Game& game)
+{
+    for (Tile& tile : game.tiles)
+        if (tile.type == Lift)
+            updateLift(tile);
+}
+
+void glideEnemies(Game& game)
+{
+    for (Enemy& enemy : game.enemies) {
+        enemy.prevRaised = enemy.raised;
+        if (enemy.moving) {
+            if (hasArrived(enemy.pos, enemy.target))
+                enemy.moving = false;
+            enemy.pos = glideStep(enemy.pos, enemy.target);
+            enemy.shape.setPosition(enemy.pos);
+        }
+    }
+}
+
+void glidePlayerMarker(Game& game)
+{
+    const Tile& tile = game.tileAt(game.playerCol, game.playerRow);
+    game.markerTarget = standingPoint(pixelPosition(game.playerCol, game.playerRow), tile.raised);
+    game.markerPos = glideStep(game.markerPos, game.markerTarget);
+    game.playerMarker.setPosition(game.markerPos);
+}
+
+bool drawsOverlay(const Tile& tile)
+{
+    return tile.type > Ground && !(tile.type == Sanctuary && tile.object);
+}
+
+void drawCell(Game& game, sf::RenderTarget& target, Tile& tile, int col, int row)
+{
+    target.draw(tile.base);
+    if (drawsOverlay(tile))
+        target.draw(tile.overlay);
+    if (tile.object)
+        tile.object->drawAt(target, tile.overlay.getPosition());
+    for (const Enemy& enemy : game.enemies)
+        if (enemy.col == col && enemy.row == row)
+            target.draw(enemy.shape);
+}
+
+void drawField(Game& game, sf::RenderTarget& target)
+{
+    for (int row = 0; row < gridRows; ++row)
+        for (int col = 0; col < gridColumns; ++col)
+            drawCell(game, target, game.tileAt(col, row), col, row);
+}
+
+void drawButtonsOf(const Game& game, sf::RenderTarget& target, int screen)
+{
+    for (const Button& button : game.buttons)
+        if (button.screen == screen)
+            button.draw(target);
+}
+
+void drawScreenWidgets(Game& game, sf::RenderTarget& target)
+{
+    if (game.screen != Result)
+        target.draw(game.playerMarker);
+    if (game.screen != Result && game.screen != MainMenu)
+        target.draw(game.hoverShape);
+    if (game.screen == Editor)
+        for (const sf::RectangleShape& entry : game.paletteShapes)
+            target.draw(entry);
+    if (game.screen == Play)
+        for (int item = 0; item < itemCount; ++item)
+            if (game.items[item])
+                target.draw(game.itemIcons[item]);
+    // "Menu" belongs to the editor's row but is drawn on every screen.
+    for (int i = 0; i < buttonCount; ++i)
+        if (game.buttons[i].screen == game.screen || i == MenuButton)
+            game.buttons[i].draw(target);
+    if (game.screen == Editor)
+        game.editorNameField.draw(target);
+    target.draw(game.titleBox);
+    target.draw(game.titleText);
+}
+
+void drawOverlayPanel(Game& game, sf::RenderTarget& target)
+{
+    if (game.screen == MainMenu) {
+        target.draw(game.panelShape);
+        target.draw(game.closeShape);
+        drawButtonsOf(game, target, MainMenu);
+        game.menuNameField.draw(target);
+        target.draw(game.searchIcon);
+    } else if (game.screen == Result) {
+        target.draw(game.panelShape);
+        target.draw(game.closeShape);
+        target.draw(game.resultText);
+        drawButtonsOf(game, target, Result);
+    }
+}
+
+} // namespace
+
+GroupStates evaluatePlates(const Game& game)
+{
+    GroupStates states{};
+    for (int row = 0; row < gridRows; ++row) {
+        for (int col = 0; col < gridColumns; ++col) {
+            const Tile& tile = game.tileAt(col, row);
+            if (tile.type != PressurePlate)
+                continue;
+            int& state = states[tile.group];
+            if (plateIsPressed(game, col, row) && state != 2) {
+                state = 1;
+                continue;
+            }
+            state = 2;
+            break;
+        }
+    }
+    return states;
+}
+
+void applyGateRule(Game& game, const GroupStates& states)
+{
+    for (int row = 0; row < gridRows; ++row) {
+        for (int col = 0; col < gridColumns; ++col) {
+            Tile& tile = game.tileAt(col, row);
+            const bool groupOpen = states[tile.group] == 1;
+            if (tile.type == GateClosed && groupOpen)
+                openGate(game, tile);
+            else if (tile.type == GateOpen && !groupOpen)
+                closeGate(game, tile, col, row);
+        }
+    }
+}
+
+void updateFieldMechanics(Game& game)
+{
+    applyGateRule(game, evaluatePlates(game));
+    game.soundBank.muteOnce = false;
+    updateLifts(game);
+    glideEnemies(game);
+    glidePlayerMarker(game);
+}
+
+void renderFrame(Game& game)
+{
+    sf::RenderWindow& window = *game.window;
+    updateFieldMechanics(game);
+    window.clear(sf::Color(250, 120, 20, 255));
+    window.draw(game.closeShape);
+    drawField(game, window);
+    drawScreenWidgets(game, window);
+    drawOverlayPanel(game, window);
+    window.display();
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "core/InputSource.h"
+#include "core/Screen.h"
+#include "core/SoundBank.h"
+#include "ui/Button.h"
+#include "world/Enemy.h"
+#include "world/GameObject.h"
+#include "world/Grid.h"
+#include "world/Tile.h"
+
+#include <SFML/Graphics.hpp>
+#include <array>
+#include <list>
+#include <memory>
+#include <string>
+
+// Scratch cell of the enemies' path search.
+struct PathCell {
+    float cost = 0;
+    float estimate = 0;
+    bool closed = false;
+};
+
+enum Item : int { Axe = 0, Pickaxe = 1, Shovel = 2, Sword = 3, PlankItem = 4, TrapItem = 5 };
+constexpr int itemCount = 6;
+
+constexpr int buttonCount = 29;
+constexpr int textureCodeCount = 31;
+
+// Entries of Game::textureByCode: the terrain codes 3..24 are their own
+// entries; these are the others.
+enum TextureEntry : int {
+    PlayerEntry = 0,
+    InnerFlatBaseEntry = 1,
+    NormalBaseEntry = 2,
+    LiftLoadedEntry = 17,
+    BoxEntry = 25,
+    SphereEntry = 26,
+    MonumentEntry = 27,
+    BoatEntry = 28,
+    SpawnerEntry = 29,
+    EnemyEntry = 30,
+};
+
+// Indices into Game::buttons of the buttons that other code names.
+enum ButtonId : int {
+    MenuButton = 0,
+    ClearFieldButton = 1,
+    ChangeDesignButton = 2,
+    RestartButton = 3,
+    PlayLevelButton = 4,
+    EditLevelButton = 5,
+    LevelSelectorButton = 6,
+    PreviousLevelButton = 7,
+    NextLevelButton = 8,
+    FirstPresetButton = 9,
+    SaveButton = 15,
+    SpawnRateLabelButton = 16,
+    SpawnRateUpButton = 17,
+    SpawnRateDownButton = 18,
+    SeedZeroButton = 19,
+    SeedButton = 20,
+    EffectsVolumeLabel = 21,
+    MusicVolumeLabel = 22,
+    EffectsLouderButton = 23,
+    EffectsSofterButton = 24,
+    MusicLouderButton = 25,
+    MusicSofterButton = 26,
+    ResultMenuButton = 27,
+    ResultRestartButton = 28,
+};
+
+// The one context object: owns the window, the field, the enemies, every
+// picture, text and button, and the sound bank.
+struct Game {
+    // Builds everything and shows the main menu over level "1". With a
+    // silent sound bank nothing is loaded from "sounds/".
+    explicit Game(SoundBank::Mode soundMode = SoundBank::Mode::Audible);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    std::unique_ptr<sf::RenderWindow> window;
+    sf::VideoMode videoMode;
+    sf::Event event{};
+    sf::Font font;
+    sf::Vector2i mousePos;
+    sf::Vector2f markerPos;
+    sf::Vector2f markerTarget;
+    SoundBank soundBank;
+    bool eventPending = false;
+    std::array<Tile, tileCount> tiles;
+    std::array<bool, itemCount> items{};
+    int screen = MainMenu;
+    int selectedBrush = 0;
+    int currentGroup = 0;
+    int playerCol = 0;
+    int playerRow = 0;
+    std::string levelName = "1";
+    std::list<Enemy> enemies;
+    std::array<PathCell, tileCount> pathCells{};
+    int moveSeed = 0;
+    int spawnRate = 3;
+    int spawnCounter = 0;
+    std::array<Button, buttonCount> buttons;
+    Button menuNameField;
+    Button editorNameField;
+    bool inputFocus = false;
+    sf::Texture crossTexture;
+    sf::Texture hoverTexture;
+    sf::RectangleShape hoverShape;
+    sf::RectangleShape closeShape;
+    sf::RectangleShape playerMarker;
+    std::array<sf::RectangleShape, itemCount> itemIcons;
+    sf::RectangleShape panelShape;
+    sf::Text titleText;
+    sf::RectangleShape titleBox;
+    sf::Text resultText;
+    sf::RectangleShape searchIcon;
+    sf::Texture searchTexture;
+    std::array<const sf::Texture*, textureCodeCount> textureByCode{};
+    std::array<sf::Texture, textureCodeCount> codeTextures;  // own textures of textureByCode entries
+    std::array<sf::Texture, 2> enemyTextures;
+    std::array<sf::Texture, 2> spawnerTextures;
+    std::array<sf::Texture, 3> portalTextures;
+    std::array<sf::Texture, 3> receptacleTextures;
+    std::array<sf::Texture, 3> painterTextures;
+    std::array<sf::Texture, 3> oneWayTextures;
+    std::array<sf::Texture, 3> sphereTextures;
+    std::array<sf::Texture, 3> monumentTextures;
+    std::array<sf::Texture, 3> plateTextures;
+    std::array<sf::Texture, 3> gateTextures;
+    std::array<sf::RectangleShape, textureCodeCount> paletteShapes;
+    sf::Texture gateOpenTexture;
+    sf::Texture liftEmptyTexture;
+    sf::Texture borderBaseTexture;
+    sf::Texture raisedBaseTexture;
+    sf::Texture goalClosedTexture;
+
+    // Where the event prologue reads from; the window unless a test replaced it.
+    std::unique_ptr<InputSource> input;
+
+    Tile& tileAt(int col, int row) { return tiles[tileIndex(col, row)]; }
+    const Tile& tileAt(int col, int row) const { return tiles[tileIndex(col, row)]; }
+};

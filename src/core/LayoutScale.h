@@ -1,0 +1,21 @@
+#pragma once
+
+// The screen is laid out for 1920 x 1080 and scaled to the real desktop.
+// Lengths below are design units already multiplied by sx or sy.
+struct LayoutScale {
+    float W = 0, H = 0;
+    float sx = 0, sy = 0;
+    float tileWidth = 0, tileHeight = 0;
+    float columnPitch = 0, rowPitch = 0;
+    float gridOriginX = 0, gridOriginY = 0;
+    float menuLeft = 0;
+    float pickOffsetX = 0, pickOffsetY = 0;
+    float paletteLeft = 0, paletteStep = 0, paletteTop = 0;
+};
+
+// Pure computation, so the constants of any desktop size can be checked.
+LayoutScale computeLayout(float desktopWidth, float desktopHeight);
+
+// The constants of this run, computed from the desktop mode on first use and
+// never changed afterwards. The entry point touches it before the window exists.
+const LayoutScale& layout();

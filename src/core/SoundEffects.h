@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+// The 26 effect ids, in file order, and the files they are read from.
+enum class Effect {
+    Splash, Portal, Boat, Step, Dong, Choir, CloseGate, OpenGate, Spring, Elevator,
+    Stone, Tree, Shovel, Crack, CrackBig, Equip, Click, ClickButton, TrapCatch, TrapSet,
+    TrapPlace, Win, Fail, Kill, Spawn, Painter,
+    Count
+};
+
+constexpr int effectCount = static_cast<int>(Effect::Count);
+
+constexpr std::array<const char*, effectCount> effectFiles = {
+    "sounds/splash.wav",     "sounds/portal.wav",       "sounds/boat.wav",
+    "sounds/step.wav",       "sounds/dong.wav",         "sounds/choir.wav",
+    "sounds/close_gate.wav", "sounds/open_gate.wav",    "sounds/spring.wav",
+    "sounds/elevator.wav",   "sounds/stone.wav",        "sounds/tree.wav",
+    "sounds/shovel.wav",     "sounds/crack.wav",        "sounds/crack_big.wav",
+    "sounds/equip.wav",      "sounds/click.wav",        "sounds/click_button.wav",
+    "sounds/trap_catch.wav", "sounds/trap_set.wav",     "sounds/trap_place.wav",
+    "sounds/win.wav",        "sounds/fail.wav",         "sounds/kill.wav",
+    "sounds/spawn.wav",      "sounds/painter.wav",
+};
+
+constexpr const char* musicFile = "sounds/Island Whip.wav";
+
+constexpr const char* effectFile(Effect effect) { return effectFiles[static_cast<int>(effect)]; }

@@ -1,0 +1,6 @@
+#pragma once
+
+struct Game;
+
+// The editor's step: one event, the hover highlight and the "Menu" button.
+void handleEditorScreen(Game& game);

@@ -1,0 +1,47 @@
+#include "levels/LevelFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+// Far more than any level file; a directory opened as a file reports an
+// endless size, which must not become an allocation.
+constexpr std::streamoff maxFileLength = 1 << 20;
+
+bool isUnsafeByte(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return byte == '/' || byte == '\\' || value < 32 || value == 127;
+}
+
+} // namespace
+
+bool isSafeLevelName(const std::string& name)
+{
+    return std::none_of(name.begin(), name.end(), isUnsafeByte);
+}
+
+std::optional<std::string> levelFilePath(const std::string& name)
+{
+    if (!isSafeLevelName(name))
+        return std::nullopt;
+    return "level/" + name + ".txt";
+}
+
+std::optional<std::string> readWholeFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file.seekg(0, std::ios::end))
+        return std::nullopt;
+    const std::streamoff length = file.tellg();
+    if (length < 0 || length > maxFileLength || !file.seekg(0, std::ios::beg))
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (!file.read(bytes.data(), length))
+        return std::nullopt;
+    return bytes;
+}
+
+void reportLevelFileFailure() { std::cerr << "Could not load level"; }

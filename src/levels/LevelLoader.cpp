@@ -1,0 +1,201 @@
+#include "levels/LevelLoader.h"
+
+#include "core/Game.h"
+#include "core/Random.h"
+#include "core/Textures.h"
+#include "levels/LevelFiles.h"
+#include "levels/LevelFormat.h"
+#include "ui/Captions.h"
+#include "ui/ScreenLayout.h"
+#include "world/Enemy.h"
+#include "world/GameObject.h"
+
+#include <cstdint>
+
+namespace {
+
+std::optional<std::string> readLevelFile(const std::string& name)
+{
+    const std::optional<std::string> path = levelFilePath(name);
+    return path ? readWholeFile(*path) : std::nullopt;
+}
+
+// The one place where what belongs to the level in play starts afresh;
+// the objects go cell by cell as the grid is read.
+void resetLevelState(Game& game, bool full)
+{
+    game.enemies.clear();
+    game.items.fill(false);
+    if (full)
+        game.spawnCounter = 0;
+}
+
+// A valid group digit becomes the group of everything the following cells
+// place; anything else leaves the current group as it is.
+void takeGroupDigit(Game& game, char digit)
+{
+    if (digit < '0' || digit > '2')
+        return;
+    game.currentGroup = digit - '0';
+    pointGroupTextures(game, game.currentGroup);
+}
+
+// Water and Ground draw only their base.
+const sf::Texture* overlayTexture(const Game& game, int terrain)
+{
+    return terrain == Water || terrain == Ground ? nullptr : game.textureByCode[terrain];
+}
+
+std::unique_ptr<GameObject> makeObject(Game& game, int kind, bool onWater, sf::Vector2f point)
+{
+    switch (kind) {
+    case BoxKind: return std::make_unique<Box>(game.textureByCode[BoxEntry], point);
+    case SphereKind: return std::make_unique<Sphere>(game.currentGroup, game.textureByCode[SphereEntry], point);
+    case MonumentKind:
+        return std::make_unique<Monument>(game.currentGroup, game.textureByCode[MonumentEntry], point);
+    case BoatKind: return std::make_unique<Boat>(game.textureByCode[BoatEntry], point);
+    case SpawnerKind:
+        // The entry keeps the look of the last spawner loaded.
+        game.textureByCode[SpawnerEntry] = &game.spawnerTextures[onWater ? 1 : 0];
+        return std::make_unique<Spawner>(game.textureByCode[SpawnerEntry], point);
+    default: return nullptr;
+    }
+}
+
+// The object a loaded Box carries on top, by the kind of the pair.
+int carriedKind(int kind)
+{
+    switch (kind) {
+    case BoxWithBox: return BoxKind;
+    case BoxWithSphere: return SphereKind;
+    case BoxWithMonument: return MonumentKind;
+    default: return NoObject;
+    }
+}
+
+// Spheres and Monuments give the tile their group, Boats and Spawners 0; a
+// plain Box leaves the tile's group alone.
+void takeObjectGroup(Tile& tile, const GameObject& object)
+{
+    if (object.type != BoxKind)
+        tile.group = object.getGroup();
+}
+
+void placeObjects(Game& game, Tile& tile, const ContentLetter& content)
+{
+    const int carried = carriedKind(content.objectKind);
+    const bool onWater = content.terrain == Water;
+    tile.object = makeObject(game, carried != NoObject ? BoxKind : content.objectKind, onWater, tile.standingPoint());
+    if (!tile.object)
+        return;
+    takeObjectGroup(tile, *tile.object);
+    if (carried == NoObject)
+        return;
+    std::unique_ptr<GameObject> load = makeObject(game, carried, onWater, tile.standingPoint());
+    takeObjectGroup(tile, *load);
+    tile.object->hold(std::move(load));
+}
+
+void placePlayerStart(Game& game, const Tile& tile, int col, int row)
+{
+    game.playerCol = col;
+    game.playerRow = row;
+    game.markerPos = tile.standingPoint();
+    game.markerTarget = game.markerPos;
+    game.playerMarker.setPosition(game.markerPos);
+}
+
+void placeEnemy(Game& game, const Tile& tile, int col, int row, bool water)
+{
+    game.enemies.push_back(makeEnemy(&game.enemyTextures[water ? 1 : 0], col, row, tile.raised, false, water));
+}
+
+void applyContent(Game& game, int col, int row, bool raised, const ContentLetter& content)
+{
+    Tile& tile = game.tileAt(col, row);
+    // setTerrain clears the raised flag of the flat codes.
+    setTerrain(tile, content.terrain, raised, overlayTexture(game, content.terrain));
+    if (terrainTable[content.terrain].grouped)
+        tile.group = game.currentGroup;
+    placeObjects(game, tile, content);
+    if (content.occupant == Occupant::Player)
+        placePlayerStart(game, tile, col, row);
+    else if (content.occupant == Occupant::Enemy)
+        placeEnemy(game, tile, col, row, content.terrain == Water);
+}
+
+void loadCell(Game& game, int col, int row, const std::optional<CellChars>& chars)
+{
+    game.tileAt(col, row).object.reset();
+    if (!chars)
+        return;
+    takeGroupDigit(game, chars->group);
+    if (const std::optional<ContentLetter> content = readContentLetter(chars->letter))
+        applyContent(game, col, row, chars->raised == '1', *content);
+}
+
+void loadGrid(Game& game, const LevelBytes& level)
+{
+    for (int row = 0; row < gridRows; ++row)
+        for (int col = 0; col < gridColumns; ++col)
+            loadCell(game, col, row, level.cell(col, row));
+}
+
+bool sphereIsLeft(const Game& game)
+{
+    for (const Tile& tile : game.tiles)
+        if (tile.objectType() == SphereKind || tile.objectType() == BoxWithSphere)
+            return true;
+    return false;
+}
+
+// Decided after the whole grid, so a Sphere later in the file closes an
+// earlier Goal too.
+void closeGoalsWhileSphereLeft(Game& game)
+{
+    if (!sphereIsLeft(game))
+        return;
+    for (Tile& tile : game.tiles)
+        if (tile.type == Goal)
+            tile.overlay.setTexture(&game.goalClosedTexture, false);
+}
+
+void faceEnemiesTowardsPlayer(Game& game)
+{
+    for (Enemy& enemy : game.enemies)
+        setMirrored(enemy.shape, facesPlayerMirrored(enemy.col, enemy.row, game.playerCol));
+}
+
+void takeOverLevel(Game& game, const std::string& name, const LevelBytes& level)
+{
+    game.levelName = name;
+    showLevelTitle(game, name);
+    game.buttons[LevelSelectorButton].setLabel(name);
+    game.editorNameField.setLabel(name);
+    if (const std::optional<LevelSettings> settings = level.trailer()) {
+        game.spawnRate = settings->spawnRate;
+        game.moveSeed = settings->moveSeed;
+    }
+    // Reseeding on every full load makes a level replay the same enemy moves.
+    random15::seed(static_cast<std::uint32_t>(game.moveSeed));
+    game.buttons[SpawnRateLabelButton].setLabel(spawnRateCaption(game.spawnRate));
+    game.buttons[SeedButton].setLabel(seedCaption(game.moveSeed));
+}
+
+} // namespace
+
+void loadLevel(Game& game, std::string name, bool full)
+{
+    const std::optional<std::string> bytes = readLevelFile(name);
+    if (!bytes) {
+        reportLevelFileFailure();
+        return;
+    }
+    const LevelBytes level(*bytes);
+    resetLevelState(game, full);
+    loadGrid(game, level);
+    closeGoalsWhileSphereLeft(game);
+    faceEnemiesTowardsPlayer(game);
+    if (full)
+        takeOverLevel(game, name, level);
+}

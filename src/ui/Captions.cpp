@@ -1,0 +1,18 @@
+#include "ui/Captions.h"
+
+std::string spawnRateCaption(int spawnRate)
+{
+    return "Spawnrate:\n\nJeden " + std::to_string(spawnRate) + ". Zug";
+}
+
+std::string seedCaption(int moveSeed)
+{
+    return "Seed f\xFCr Bewegung: " + (moveSeed == 0 ? std::string("00000") : std::to_string(moveSeed));
+}
+
+std::string effectsVolumeCaption(float volume)
+{
+    return "Ger\xE4usche: " + std::to_string(static_cast<int>(volume));
+}
+
+std::string musicVolumeCaption(float volume) { return "Musik: " + std::to_string(static_cast<int>(volume)); }

@@ -1,0 +1,111 @@
+#include "ui/MainMenu.h"
+
+#include "core/Game.h"
+#include "core/MainLoop.h"
+#include "core/TextCodec.h"
+#include "core/Textures.h"
+#include "levels/LevelIndex.h"
+#include "levels/LevelLoader.h"
+#include "ui/Captions.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t maxNameLength = 45;
+constexpr char backspaceByte = 8;
+constexpr char enterByte = 13;
+
+// Steps the selector through the index; a name that is not listed (or an
+// empty index) leaves it alone.
+void stepLevelSelector(Game& game, int step)
+{
+    Button& selector = game.buttons[LevelSelectorButton];
+    const std::vector<std::string> names = readLevelIndex();
+    const auto found = std::find(names.begin(), names.end(), selector.labelText());
+    if (found == names.end())
+        return;
+    const int count = static_cast<int>(names.size());
+    const int next = (static_cast<int>(found - names.begin()) + step + count) % count;
+    selector.setLabel(names[next]);
+}
+
+void changeEffectsVolume(Game& game, int direction)
+{
+    game.soundBank.stepEffectsVolume(direction);
+    game.buttons[EffectsVolumeLabel].setLabel(effectsVolumeCaption(game.soundBank.effectsVolume));
+}
+
+void changeMusicVolume(Game& game, int direction)
+{
+    game.soundBank.stepMusicVolume(direction);
+    game.buttons[MusicVolumeLabel].setLabel(musicVolumeCaption(game.soundBank.musicVolume));
+}
+
+void handleMenuButtons(Game& game)
+{
+    if (buttonFires(game, game.buttons[PlayLevelButton])) {
+        game.screen = Play;
+        loadLevel(game, game.levelName, true);
+    }
+    if (buttonFires(game, game.buttons[EditLevelButton])) {
+        game.screen = Editor;
+        game.currentGroup = 0;
+        pointGroupTextures(game, 0);
+    }
+    if (buttonFires(game, game.buttons[LevelSelectorButton]))
+        loadLevel(game, game.buttons[LevelSelectorButton].labelText(), true);
+    if (buttonFires(game, game.buttons[PreviousLevelButton]))
+        stepLevelSelector(game, -1);
+    if (buttonFires(game, game.buttons[NextLevelButton]))
+        stepLevelSelector(game, +1);
+    if (buttonFires(game, game.buttons[EffectsLouderButton]))
+        changeEffectsVolume(game, +1);
+    if (buttonFires(game, game.buttons[EffectsSofterButton]))
+        changeEffectsVolume(game, -1);
+    if (buttonFires(game, game.buttons[MusicLouderButton]))
+        changeMusicVolume(game, +1);
+    if (buttonFires(game, game.buttons[MusicSofterButton]))
+        changeMusicVolume(game, -1);
+}
+
+// Enter looks the typed name up in the index and puts it on the selector; the
+// level itself loads only when the selector is clicked.
+void searchTypedName(Game& game)
+{
+    game.soundBank.playEffect(Effect::Click);
+    const std::string typed = game.menuNameField.labelText();
+    if (isInLevelIndex(typed))
+        game.buttons[LevelSelectorButton].setLabel(typed);
+    game.menuNameField.setLabel("");
+    game.inputFocus = false;
+    game.menuNameField.shape.setFillColor(buttonColours::fieldFill);
+}
+
+void typeIntoNameField(Game& game)
+{
+    const char c = typedByte(game.event.text.unicode);
+    std::string text = game.menuNameField.labelText();
+    if (c == backspaceByte) {
+        if (!text.empty()) {
+            text.pop_back();
+            game.menuNameField.setLabel(text);
+        }
+    } else if (c == enterByte) {
+        searchTypedName(game);
+    } else if (text.size() < maxNameLength) {
+        game.menuNameField.setLabel(text + c);
+    }
+}
+
+} // namespace
+
+void handleMainMenu(Game& game)
+{
+    eventPrologue(game);
+    handleMenuButtons(game);
+    if (mousePressPending(game))
+        game.inputFocus = game.menuNameField.hitTestField(game.mousePos);
+    if (game.inputFocus && game.eventPending && game.event.type == sf::Event::TextEntered)
+        typeIntoNameField(game);
+}

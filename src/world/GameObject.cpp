@@ -1,0 +1,80 @@
+#include "world/GameObject.h"
+
+#include "core/LayoutScale.h"
+#include "world/Grid.h"
+
+sf::Vector2f glideStep(sf::Vector2f position, sf::Vector2f target)
+{
+    if (hasArrived(position, target))
+        return target;
+    return (target - position) * 0.5f + position;
+}
+
+bool hasArrived(sf::Vector2f position, sf::Vector2f target)
+{
+    const float dx = position.x - target.x;
+    const float dy = position.y - target.y;
+    return dx > -1.0f && dx < 1.0f && dy > -1.0f && dy < 1.0f;
+}
+
+GameObject::GameObject(int type, int group, const sf::Texture* texture, sf::Vector2f point)
+    : pos(point), target(point), type(type), group(group)
+{
+    shape.setSize({layout().tileWidth, layout().tileHeight});
+    shape.setTexture(texture, false);
+}
+
+void GameObject::drawAt(sf::RenderTarget& window, sf::Vector2f point)
+{
+    target = point;
+    pos = glideStep(pos, target);
+    shape.setPosition(pos);
+    window.draw(shape);
+}
+
+void GameObject::hold(std::unique_ptr<GameObject>) {}
+void GameObject::dropHeld() {}
+int GameObject::getGroup() const { return group; }
+
+Box::Box(const sf::Texture* texture, sf::Vector2f point) : GameObject(BoxKind, 0, texture, point) {}
+
+void Box::drawAt(sf::RenderTarget& window, sf::Vector2f point)
+{
+    GameObject::drawAt(window, point);
+    // The load heads for a point above the box's target, not its current
+    // position, so box and load arrive together.
+    if (held)
+        held->drawAt(window, {point.x, point.y - raiseOffset});
+}
+
+void Box::hold(std::unique_ptr<GameObject> object)
+{
+    if (!object)
+        return;
+    switch (object->type) {
+    case BoxKind: type = BoxWithBox; break;
+    case SphereKind: type = BoxWithSphere; break;
+    case MonumentKind: type = BoxWithMonument; break;
+    default: return;
+    }
+    held = std::move(object);
+}
+
+void Box::dropHeld()
+{
+    type = BoxKind;
+    held.reset();
+}
+
+int Box::getGroup() const { return held ? held->getGroup() : group; }
+
+Sphere::Sphere(int group, const sf::Texture* texture, sf::Vector2f point)
+    : GameObject(SphereKind, group, texture, point) {}
+
+Monument::Monument(int group, const sf::Texture* texture, sf::Vector2f point)
+    : GameObject(MonumentKind, group, texture, point) {}
+
+Boat::Boat(const sf::Texture* texture, sf::Vector2f point) : GameObject(BoatKind, 0, texture, point) {}
+
+Spawner::Spawner(const sf::Texture* texture, sf::Vector2f point)
+    : GameObject(SpawnerKind, 0, texture, point) {}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Game.h"
+#include "support/ScriptedInput.h"
+#include "support/TempWorkDir.h"
+
+#include <gtest/gtest.h>
+#include <SFML/Graphics/Image.hpp>
+#include <memory>
+#include <string>
+
+// A real Game on the virtual display, started in a private working folder
+// whose assets/ and sounds/ are the generated ones and whose level/ folder
+// holds only what the test puts there. Input comes from a script that goes
+// through the same event prologue as the window's events.
+class GameHarness : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes level/<name>.txt (before or after the game starts).
+    void writeLevel(const std::string& name, const std::string& bytes);
+    void writeIndex(const std::string& bytes);
+    // Copies a file of tests/fixtures into level/.
+    void copyFixtureLevel(const std::string& fixture, const std::string& name);
+
+    // Builds the game; SetUp does it unless startsGameInSetUp() says otherwise.
+    void startGame();
+    virtual bool startsGameInSetUp() const { return true; }
+    // Levels to write before the game starts (level "1" is loaded at start-up).
+    virtual void prepareLevelFolder() {}
+
+    // One pass of the main loop for each call; the pointer stays where it was.
+    void pass(std::optional<sf::Event> event = std::nullopt);
+    void passAt(int x, int y, std::optional<sf::Event> event = std::nullopt);
+    // A press of a mouse button at a point: one pass.
+    void clickAt(int x, int y, sf::Mouse::Button button = sf::Mouse::Left);
+    void clickOn(const Button& button, sf::Mouse::Button which = sf::Mouse::Left);
+    void typeText(const std::string& windows1252);
+    // Runs passes without input until the gliding figures have arrived.
+    void settle(int passes = 12);
+
+    // The picture of the frame drawn last.
+    sf::Image lastFrame();
+
+    Tile& tile(int col, int row) { return game->tileAt(col, row); }
+    int enemyCount() const { return static_cast<int>(game->enemies.size()); }
+    int played(Effect effect) const { return game->soundBank.timesPlayed(effect); }
+
+    TempWorkDir workDir;
+    std::unique_ptr<Game> game;
+    ScriptedInput* input = nullptr;
+};
+
+// The centre of a button's body.
+sf::Vector2i centreOf(const Button& button);

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs a command on a private virtual X display of the given size, with
+# OpenAL's silent null device: with_display.sh 1920x1080 COMMAND [ARGS...]
+set -u
+size=$1
+shift
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkfifo "$work/display"
+# Xvfb picks a free display number itself and reports it through the fifo.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+if ! read -r number <"$work/display"; then
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$number"
+export ALSOFT_DRIVERS=null
+"$@"
+status=$?
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+exit $status
