@@ -1,0 +1,117 @@
+#include "levels/LevelIndex.h"
+#include "support/TempWorkDir.h"
+
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class LevelIndexTest : public ::testing::Test {
+protected:
+    void writeIndex(const std::string& bytes)
+    {
+        std::ofstream(indexPath(), std::ios::binary) << bytes;
+    }
+
+    std::string indexBytes() const
+    {
+        std::ifstream file(indexPath(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
+    std::filesystem::path indexPath() const { return workDir.levelDir() / "l_summary.txt"; }
+
+    // addToLevelIndex with what it wrote to the error stream.
+    std::string addCapturingErrors(const std::string& name)
+    {
+        testing::internal::CaptureStderr();
+        addToLevelIndex(name);
+        return testing::internal::GetCapturedStderr();
+    }
+
+    TempWorkDir workDir;
+};
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(LevelIndexTest, MissingIndexReadsEmptyWithoutMessage)
+{
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(readLevelIndex().empty());
+    EXPECT_FALSE(isInLevelIndex("1"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(LevelIndexTest, ReadsOneNamePerLine)
+{
+    struct Case {
+        std::string bytes;
+        Names names;
+    };
+    const Case cases[] = {
+        {"1\n2\nabc\n", {"1", "2", "abc"}},
+        {"1\r\n2\r\n", {"1", "2"}},     // written on Windows
+        {"1\n2", {"1", "2"}},           // last line without line break
+        {"a\n\nb\n", {"a", "", "b"}},   // an empty line is an empty name
+        {"", {}},
+        {"\n", {""}},
+        {" x \n", {" x "}},
+    };
+    for (const Case& c : cases) {
+        writeIndex(c.bytes);
+        EXPECT_EQ(readLevelIndex(), c.names) << c.bytes;
+    }
+}
+
+TEST_F(LevelIndexTest, LookupIsExactAndFindsALastLineWithoutBreak)
+{
+    writeIndex("Moor\nabc\r\nlast");
+    EXPECT_TRUE(isInLevelIndex("Moor"));
+    EXPECT_TRUE(isInLevelIndex("abc"));
+    EXPECT_TRUE(isInLevelIndex("last"));
+    EXPECT_FALSE(isInLevelIndex("moor"));
+    EXPECT_FALSE(isInLevelIndex("abc "));
+    EXPECT_FALSE(isInLevelIndex("las"));
+}
+
+TEST_F(LevelIndexTest, AddAppendsNameOnALineOfItsOwn)
+{
+    struct Case {
+        std::string before;
+        std::string name;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"1\n2\n", "abc", "1\n2\nabc\n"},
+        {"1\n2", "abc", "1\n2\nabc\n"},           // hand-made index without final break
+        {"", "x", "x\n"},
+        {"abc\n", "Abc", "abc\nAbc\n"},           // case differs
+        {"abc\n", "abc ", "abc\nabc \n"},         // trailing space differs
+        {"1\r\n2\r\n", "3", "1\r\n2\r\n3\n"},
+    };
+    for (const Case& c : cases) {
+        writeIndex(c.before);
+        EXPECT_EQ(addCapturingErrors(c.name), "");
+        EXPECT_EQ(indexBytes(), c.after) << c.before << " + " << c.name;
+    }
+}
+
+TEST_F(LevelIndexTest, AddOfAListedNameLeavesTheFileByteForByte)
+{
+    for (const std::string& before : {"1\n2\nabc\n", "1\r\nabc\r\n", "1\nabc"}) {
+        writeIndex(before);
+        EXPECT_EQ(addCapturingErrors("abc"), "");
+        EXPECT_EQ(indexBytes(), before);
+    }
+}
+
+TEST_F(LevelIndexTest, AddWithoutIndexReportsAndCreatesNothing)
+{
+    EXPECT_EQ(addCapturingErrors("abc"), "Could not load level");
+    EXPECT_FALSE(std::filesystem::exists(indexPath()));
+}
