@@ -117,7 +117,7 @@ LevelSettings decodeTrailer(const std::array<char, levelFormat::trailerLength>& 
     return {digitValue(trailer[0]), seed};
 }
 
-std::optional<CellChars> LevelBytes::cell(int col, int row) const
+std::optional<CellChars> LevelView::cell(int col, int row) const
 {
     if (!isInGrid(col, row))
         return std::nullopt;
@@ -130,7 +130,7 @@ std::optional<CellChars> LevelBytes::cell(int col, int row) const
     return CellChars{bytes[offset], bytes[offset + 1], bytes[offset + 2]};
 }
 
-std::optional<LevelSettings> LevelBytes::trailer() const
+std::optional<LevelSettings> LevelView::trailer() const
 {
     // Taken from the end whenever there are six bytes, even when they overlap
     // the grid of a short file; with fewer the settings stay as they were.

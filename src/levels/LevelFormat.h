@@ -27,9 +27,10 @@ constexpr std::size_t cellOffset(int col, int row)
 // What a content letter puts on its tile besides the terrain.
 enum class Occupant { Nothing, Player, Enemy };
 
-// A content letter that places something besides terrain. The letters that
-// only set terrain are the letter column of terrainTable; the flat rule
-// (never raised) follows from the terrain code.
+// What a content letter means. The letters that only set terrain are the
+// letter column of terrainTable; LevelFormat.cpp lists those that also place
+// an object, an enemy or the player's start. The flat rule (never raised)
+// follows from the terrain code.
 struct ContentLetter {
     char letter;
     int terrain;       // terrain code the reader sets
@@ -71,16 +72,16 @@ struct CellChars {
 };
 
 // A bounds-checked view of a level file's bytes. It never reads outside them.
-class LevelBytes {
+class LevelView {
 public:
-    explicit LevelBytes(const std::string& bytes) : bytes(bytes) {}
-    explicit LevelBytes(std::string&&) = delete;  // the view must not outlive its bytes
+    explicit LevelView(const std::string& bytes) : bytes(bytes) {}
+    explicit LevelView(std::string&&) = delete;  // the view must not outlive its bytes
 
     // The three characters of a cell, or nothing when the data ends before
     // the cell's last character.
     std::optional<CellChars> cell(int col, int row) const;
 
-    // The last six bytes, or nothing when there are fewer than six.
+    // The settings in the last six bytes, or nothing when there are fewer.
     std::optional<LevelSettings> trailer() const;
 
 private:

@@ -81,13 +81,14 @@ void takeObjectGroup(Tile& tile, const GameObject& object)
         tile.group = object.getGroup();
 }
 
+// The two-object letters build the Box first, then the load it holds.
 void placeObjects(Game& game, Tile& tile, const ContentLetter& content)
 {
+    if (content.objectKind == NoObject)
+        return;
     const int carried = carriedKind(content.objectKind);
     const bool onWater = content.terrain == Water;
     tile.object = makeObject(game, carried != NoObject ? BoxKind : content.objectKind, onWater, tile.standingPoint());
-    if (!tile.object)
-        return;
     takeObjectGroup(tile, *tile.object);
     if (carried == NoObject)
         return;
@@ -134,7 +135,7 @@ void loadCell(Game& game, int col, int row, const std::optional<CellChars>& char
         applyContent(game, col, row, chars->raised == '1', *content);
 }
 
-void loadGrid(Game& game, const LevelBytes& level)
+void loadGrid(Game& game, const LevelView& level)
 {
     for (int row = 0; row < gridRows; ++row)
         for (int col = 0; col < gridColumns; ++col)
@@ -166,7 +167,7 @@ void faceEnemiesTowardsPlayer(Game& game)
         setMirrored(enemy.shape, facesPlayerMirrored(enemy.col, enemy.row, game.playerCol));
 }
 
-void takeOverLevel(Game& game, const std::string& name, const LevelBytes& level)
+void takeOverLevel(Game& game, const std::string& name, const LevelView& level)
 {
     game.levelName = name;
     showLevelTitle(game, name);
@@ -191,7 +192,7 @@ void loadLevel(Game& game, std::string name, bool full)
         reportLevelFileFailure();
         return;
     }
-    const LevelBytes level(*bytes);
+    const LevelView level(*bytes);
     resetLevelState(game, full);
     loadGrid(game, level);
     closeGoalsWhileSphereLeft(game);

@@ -9,9 +9,10 @@ TEST(TextCodec, UmlautsAreSingleBytesThatShowAsTheirLetters)
     const sf::String shown = toDisplayString("Ger\xE4usche \xF6\xFC\xDF \xC4");
     EXPECT_EQ(shown.getSize(), 15u);
     EXPECT_EQ(shown[3], 0x00E4u);
-    EXPECT_EQ(shown[10], 0x00FCu);
-    EXPECT_EQ(shown[11], 0x00DFu);
-    EXPECT_EQ(shown[13], 0x00C4u);
+    EXPECT_EQ(shown[10], 0x00F6u);
+    EXPECT_EQ(shown[11], 0x00FCu);
+    EXPECT_EQ(shown[12], 0x00DFu);
+    EXPECT_EQ(shown[14], 0x00C4u);
 }
 
 TEST(TextCodec, TheWindowsBlockMapsToItsOwnCharacters)

@@ -1,5 +1,5 @@
 #include "levels/LevelFormat.h"
-#include "levels/LevelText.h"
+#include "support/LevelBytes.h"
 #include "world/GameObject.h"
 #include "world/TerrainType.h"
 
@@ -30,7 +30,7 @@ TEST(LevelFormat, GridIsRowMajorThreeBytesPerCellThenSixTrailerBytes)
     EXPECT_EQ(levelFormat::cellOffset(0, 1), 105u);
     EXPECT_EQ(levelFormat::cellOffset(17, 12), 1311u);
     EXPECT_EQ(levelFormat::cellOffset(34, 23), 2517u);
-    EXPECT_EQ(LevelText().bytes().size(), levelFormat::fileLength);
+    EXPECT_EQ(LevelBytes().bytes().size(), levelFormat::fileLength);
 }
 
 TEST(LevelFormat, TrailerWritesSpawnByteAndFiveSeedDigits)
@@ -159,8 +159,8 @@ TEST(LevelFormat, EveryLetterTheReaderKnowsIsWrittenBackAsItself)
 
 TEST(LevelFormat, BytesViewNeverReachesPastTheData)
 {
-    const std::string full = LevelText().cell(17, 12, "12b").bytes();
-    const LevelBytes whole(full);
+    const std::string full = LevelBytes().set(17, 12, "12b").bytes();
+    const LevelView whole(full);
     ASSERT_TRUE(whole.cell(17, 12));
     EXPECT_EQ(whole.cell(17, 12)->raised, '1');
     EXPECT_EQ(whole.cell(17, 12)->group, '2');
@@ -170,17 +170,17 @@ TEST(LevelFormat, BytesViewNeverReachesPastTheData)
     EXPECT_FALSE(whole.cell(-1, 0));
 
     const std::string cut = full.substr(0, 1000);  // ends one byte into cell 333 (col 18, row 9)
-    const LevelBytes shortView(cut);
+    const LevelView shortView(cut);
     EXPECT_TRUE(shortView.cell(17, 9));
     EXPECT_FALSE(shortView.cell(18, 9));
     EXPECT_FALSE(shortView.cell(34, 23));
 
     const std::string five = "12345";
-    EXPECT_FALSE(LevelBytes(five).trailer());
+    EXPECT_FALSE(LevelView(five).trailer());
     const std::string six = "942767";
-    ASSERT_TRUE(LevelBytes(six).trailer());
-    EXPECT_EQ(LevelBytes(six).trailer()->moveSeed, 42767);
+    ASSERT_TRUE(LevelView(six).trailer());
+    EXPECT_EQ(LevelView(six).trailer()->moveSeed, 42767);
     const std::string empty;
-    EXPECT_FALSE(LevelBytes(empty).cell(0, 0));
-    EXPECT_FALSE(LevelBytes(empty).trailer());
+    EXPECT_FALSE(LevelView(empty).cell(0, 0));
+    EXPECT_FALSE(LevelView(empty).trailer());
 }

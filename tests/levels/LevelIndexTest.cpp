@@ -103,7 +103,7 @@ TEST_F(LevelIndexTest, AddAppendsNameOnALineOfItsOwn)
 
 TEST_F(LevelIndexTest, AddOfAListedNameLeavesTheFileByteForByte)
 {
-    for (const std::string& before : {"1\n2\nabc\n", "1\r\nabc\r\n", "1\nabc"}) {
+    for (const std::string before : {"1\n2\nabc\n", "1\r\nabc\r\n", "1\nabc"}) {
         writeIndex(before);
         EXPECT_EQ(addCapturingErrors("abc"), "");
         EXPECT_EQ(indexBytes(), before);

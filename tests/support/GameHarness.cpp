@@ -16,7 +16,10 @@ void GameHarness::TearDown() { game.reset(); }
 
 void GameHarness::startGame()
 {
+    game.reset();  // only one full-screen window may exist at a time
     game = std::make_unique<Game>(SoundBank::Mode::Silent);
+    // Passes need not wait for the display: nothing here measures time.
+    game->window->setFramerateLimit(0);
     auto scripted = std::make_unique<ScriptedInput>();
     input = scripted.get();
     game->input = std::move(scripted);

@@ -10,11 +10,6 @@ namespace assetgen {
 namespace {
 Rgba groupColour(int group) { return groupColours[static_cast<std::size_t>(group)]; }
 
-Paint litFrom(Rgba colour, Vec centre, float reach, float strength = 0.3f)
-{
-    return lit(colour, centre - Vec{reach, reach}, centre + Vec{reach, reach}, strength);
-}
-
 // Posts, lintel and bars hanging down to barBottom: low bars block the way.
 void paintGateFrame(Canvas& canvas, Rgba barColour, float barBottom)
 {
@@ -23,15 +18,15 @@ void paintGateFrame(Canvas& canvas, Rgba barColour, float barBottom)
     for (const float x : bars) {
         const Shape bar = polygon({{x - 1.8f, 10}, {x + 1.8f, 10}, {x + 1.8f, barBottom - 2.5f}, {x, barBottom},
                                    {x - 1.8f, barBottom - 2.5f}});
-        outlined(canvas, bar, litFrom(barColour, {x, 24}, 6), 1.1f);
+        outlined(canvas, bar, litAround(barColour, {x, 24}, 6), 1.1f);
     }
     if (barBottom > 30)
         outlined(canvas, roundedBox({32, 25}, {15.5f, 1.6f}, 0.8f), shade(barColour, -0.3f), 1.0f);
     for (const float x : {10.0f, 54.0f}) {
-        outlined(canvas, roundedBox({x, 23}, {3.8f, 15}, 1.0f), litFrom(stone, {x, 23}, 8));
-        outlined(canvas, roundedBox({x, 7.5f}, {5, 2.2f}, 1.0f), litFrom(stone, {x, 7.5f}, 5));
+        outlined(canvas, roundedBox({x, 23}, {3.8f, 15}, 1.0f), litAround(stone, {x, 23}, 8));
+        outlined(canvas, roundedBox({x, 7.5f}, {5, 2.2f}, 1.0f), litAround(stone, {x, 7.5f}, 5));
     }
-    outlined(canvas, roundedBox({32, 9}, {18.5f, 2.4f}, 1.0f), litFrom(woodDark, {32, 9}, 10));
+    outlined(canvas, roundedBox({32, 9}, {18.5f, 2.4f}, 1.0f), litAround(woodDark, {32, 9}, 10));
 }
 
 Shape arrowHead(Vec tip, Vec direction, float length, float halfWidth)
@@ -50,10 +45,10 @@ void paintPlate(Canvas& canvas, int group)
 {
     const Rgba colour = groupColour(group);
     fill(canvas, hex::side(3.0f, 0.66f), shade(stoneDark, -0.2f));
-    outlined(canvas, hex::face(0.66f), litFrom(stone, hex::centre, 16), 1.0f);
+    outlined(canvas, hex::face(0.66f), litAround(stone, hex::centre, 16), 1.0f);
     const Vec raise = {0, -1.5f};
     fill(canvas, moved(hex::side(2.5f, 0.46f), raise), shade(colour, -0.45f));
-    fill(canvas, moved(hex::face(0.46f), raise), litFrom(colour, hex::centre, 12, 0.35f));
+    fill(canvas, moved(hex::face(0.46f), raise), litAround(colour, hex::centre, 12, 0.35f));
     fill(canvas, moved(ring(hex::face(0.46f), 0.9f), raise), withAlpha(ink, 0.6f));
     fill(canvas, ellipse({28, 20}, 4, 1.6f), withAlpha(white, 0.45f));
 }
@@ -66,7 +61,7 @@ void paintPortal(Canvas& canvas, int group)
     fill(canvas, ellipse(centre, 18, 10.5f), radial(centre, 18, shade(colour, -0.7f), shade(colour, -0.25f)));
     paintSpiral(canvas, centre, 17.0f, shade(colour, 0.45f), 2.6f);
     fill(canvas, ellipse(centre, 3.5f, 2), white);
-    outlined(canvas, ring(ellipse(centre, 19.5f, 11.5f), 3.2f), litFrom(colour, centre, 18, 0.35f), 1.0f);
+    outlined(canvas, ring(ellipse(centre, 19.5f, 11.5f), 3.2f), litAround(colour, centre, 18, 0.35f), 1.0f);
     for (const Vec p : std::vector<Vec>{{12, 10}, {52, 14}, {46, 42}})
         fill(canvas, sparkle(p, 3.0f), shade(colour, 0.7f));
 }
@@ -76,8 +71,8 @@ void paintReceptacle(Canvas& canvas, int group)
     const Rgba colour = groupColour(group);
     const Vec centre = hex::centre + Vec{0, 2};
     groundShadow(canvas, centre + Vec{0, 4}, 19, 6);
-    outlined(canvas, ellipse(centre + Vec{0, 2.5f}, 18, 10), litFrom(stone, centre, 16));
-    outlined(canvas, ellipse(centre, 14, 8), litFrom(colour, centre, 12, 0.4f), 1.0f);
+    outlined(canvas, ellipse(centre + Vec{0, 2.5f}, 18, 10), litAround(stone, centre, 16));
+    outlined(canvas, ellipse(centre, 14, 8), litAround(colour, centre, 12, 0.4f), 1.0f);
     fill(canvas, ellipse(centre, 9.5f, 4.8f), radial(centre + Vec{0, 2}, 9, rgb(14, 10, 12), shade(colour, -0.6f)));
     fill(canvas, intersect(ring(ellipse(centre, 9.5f, 4.8f), 1.2f), halfPlane(centre, {0, -1})),
          withAlpha(shade(colour, 0.5f), 0.9f));
@@ -86,7 +81,7 @@ void paintReceptacle(Canvas& canvas, int group)
 void paintPainter(Canvas& canvas, int group)
 {
     const Rgba colour = groupColour(group);
-    const Paint paint = litFrom(colour, {32, 28}, 14, 0.3f);
+    const Paint paint = litAround(colour, {32, 28}, 14, 0.3f);
     const Shape splat = uniteAll({ellipse({32, 34}, 20, 7), circle({13, 30}, 2.5f), circle({52, 31}, 3),
                                   circle({46, 40}, 2), ellipse({20, 39}, 4, 2)});
     outlined(canvas, splat, paint, 1.0f);
@@ -112,32 +107,33 @@ void paintOneWay(Canvas& canvas, int group)
     const Shape arrow = uniteAll({capsule(from + axis * 6, to - axis * 6, 2.4f), arrowHead(to, axis, 10, 7),
                                   arrowHead(from, axis * -1, 10, 7)});
     const Rgba colour = groupColour(group);
-    outlined(canvas, arrow, litFrom(colour, hex::centre, 16, 0.35f), 1.4f);
+    outlined(canvas, arrow, litAround(colour, hex::centre, 16, 0.35f), 1.4f);
 }
 
 void paintSphere(Canvas& canvas, int group)
 {
     const Rgba colour = groupColour(group);
-    const Vec centre = {32, 24};
-    groundShadow(canvas, {33, 36}, 12, 3.5f);
-    outlined(canvas, circle(centre, 11.5f), radial(centre - Vec{4.5f, 4.5f}, 18, shade(colour, 0.45f), shade(colour, -0.55f)));
-    fill(canvas, turned(ellipse(centre - Vec{4.5f, 5}, 4, 2.6f), centre - Vec{4.5f, 5}, -0.6f), withAlpha(white, 0.85f));
-    fill(canvas, intersect(ring(circle(centre, 9.5f), 1.2f), halfPlane(centre + Vec{3, 3}, {-1, -1})),
-         withAlpha(shade(colour, 0.4f), 0.6f));
+    const Vec centre = {32, 23};
+    const Vec highlight = centre - Vec{5, 5.5f};
+    groundShadow(canvas, {33, 36.5f}, 13, 3.5f);
+    outlined(canvas, circle(centre, 13), radial(highlight, 22, shade(colour, 0.3f), shade(colour, -0.6f)));
+    fill(canvas, turned(ellipse(highlight, 4.5f, 2.8f), highlight, -0.6f), withAlpha(white, 0.85f));
+    fill(canvas, intersect(ring(circle(centre, 11), 1.3f), halfPlane(centre + Vec{3, 3}, {-1, -1})),
+         withAlpha(shade(colour, 0.35f), 0.6f));
 }
 
 void paintMonument(Canvas& canvas, int group)
 {
     const Rgba colour = groupColour(group);
     groundShadow(canvas, {33, 38}, 16, 4);
-    outlined(canvas, roundedBox({32, 36}, {12, 3.2f}, 1), litFrom(stone, {32, 36}, 10));
+    outlined(canvas, roundedBox({32, 36}, {12, 3.2f}, 1), litAround(stone, {32, 36}, 10));
     outlined(canvas, polygon({{25.5f, 33}, {38.5f, 33}, {36, 8}, {32, 2.5f}, {28, 8}}), stone);
     fill(canvas, polygon({{25.5f, 33}, {32, 33}, {32, 2.5f}, {28, 8}}), shade(stone, 0.25f));
     fill(canvas, polygon({{32, 33}, {38.5f, 33}, {36, 8}, {32, 2.5f}}), shade(stone, -0.2f));
-    fill(canvas, polygon({{26.3f, 25}, {37.7f, 25}, {37.9f, 27.5f}, {26.1f, 27.5f}}), litFrom(colour, {32, 26}, 6));
+    fill(canvas, polygon({{26.3f, 25}, {37.7f, 25}, {37.9f, 27.5f}, {26.1f, 27.5f}}), litAround(colour, {32, 26}, 6));
     const Vec gem = {32, 16};
     outlined(canvas, polygon({gem - Vec{0, 5}, gem + Vec{4, 0}, gem + Vec{0, 5}, gem - Vec{4, 0}}),
-             litFrom(colour, gem, 4, 0.45f), 1.1f);
+             litAround(colour, gem, 4, 0.45f), 1.1f);
     fill(canvas, polygon({gem - Vec{0, 3.5f}, gem + Vec{-1.5f, -0.5f}, gem - Vec{2.5f, 0}}), withAlpha(white, 0.8f));
 }
 

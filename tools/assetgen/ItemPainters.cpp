@@ -33,7 +33,7 @@ void paintTool(Canvas& canvas, const std::vector<ToolPart>& parts)
     const Shape silhouette = uniteAll(shapes);
     fillSoft(canvas, moved(laid(silhouette), {2.0f, 3.5f}), shadowTint, 2.5f);
     for (const ToolPart& part : parts)
-        outlined(canvas, laid(part.shape), lit(part.colour, toolCentre - Vec{10, 10}, toolCentre + Vec{10, 10}, 0.3f));
+        outlined(canvas, laid(part.shape), litAround(part.colour, toolCentre, 10));
 }
 
 Shape handle(float from, float to) { return capsule({from, 0}, {to, 0}, 2.3f); }
@@ -95,7 +95,7 @@ void paintPadlock(Canvas& canvas, Vec centre)
 {
     outlined(canvas, intersect(ring(circle(centre - Vec{0, 4}, 3.2f), 1.6f), halfPlane(centre - Vec{0, 3}, {0, 1})),
              steel, 1.0f);
-    outlined(canvas, roundedBox(centre, {4.8f, 3.8f}, 1.2f), lit(gold, centre - Vec{4, 4}, centre + Vec{4, 4}));
+    outlined(canvas, roundedBox(centre, {4.8f, 3.8f}, 1.2f), litAround(gold, centre, 4));
     fill(canvas, capsule(centre, centre + Vec{0, 1.5f}, 0.8f), ink);
 }
 
@@ -123,22 +123,27 @@ void paintGoalDoor(Canvas& canvas, bool open)
 }
 
 // --- lift -----------------------------------------------------------------
+// The platform plate seen at an angle: a flattened hex.
+Shape liftPlate(float scale, float centreY)
+{
+    return moved(squashed(hex::face(scale), hex::centre.y, 0.5f), {0, centreY - hex::centre.y});
+}
+
 void paintLiftAt(Canvas& canvas, float lift)
 {
-    groundShadow(canvas, {32, 34}, 22, 6);
+    const float plateY = 31.0f - lift;
+    groundShadow(canvas, {32, 35}, 22, 6);
     for (const float x : {9.0f, 55.0f})
-        outlined(canvas, roundedBox({x, 21}, {2.2f, 17}, 1.0f), lit(steel, {x - 2, 4}, {x + 2, 38}), 1.1f);
-    outlined(canvas, ellipse({32, 33}, 14, 5), steelDark, 1.0f);
-    const float platformBottom = 30.0f - lift;
+        outlined(canvas, roundedBox({x, 22}, {2.2f, 16}, 1.0f), lit(steel, {x - 2, 6}, {x + 2, 38}), 1.1f);
+    outlined(canvas, ellipse({32, 34}, 13, 4.5f), steelDark, 1.0f);
     if (lift > 0)
-        for (const float from : {19.0f, 45.0f})
-            outlined(canvas, capsule({from, platformBottom + 1}, {64 - from, 33}, 1.6f), steelDark, 1.0f);
-    const Vec offset = {0, 4 - lift};
-    fill(canvas, moved(hex::side(3.5f, 0.7f), offset), shade(gold, -0.45f));
-    outlined(canvas, moved(hex::face(0.7f), offset), lit(steel, {16, 12 - lift}, {48, 40 - lift}));
-    fill(canvas, moved(ring(hex::face(0.62f), 2.2f), offset), gold);
-    for (const float x : {20.0f, 44.0f})
-        fill(canvas, circle(Vec{x, 30} + offset - Vec{0, 4}, 1.2f), steelDark);
+        for (const float from : {20.0f, 44.0f})
+            outlined(canvas, capsule({from, plateY + 3}, {64 - from, 33}, 1.7f), steel, 1.0f);
+    outlined(canvas, liftPlate(0.66f, plateY + 3.5f), shade(gold, -0.45f));
+    fill(canvas, liftPlate(0.66f, plateY), lit(steel, {16, plateY - 10}, {48, plateY + 10}));
+    fill(canvas, ring(liftPlate(0.58f, plateY), 2.2f), gold);
+    for (const float x : {22.0f, 42.0f})
+        fill(canvas, circle({x, plateY}, 1.2f), steelDark);
 }
 } // namespace
 
@@ -177,7 +182,7 @@ void paintMound(Canvas& canvas)
     Xorshift random(61);
     for (const Vec p : scatter(heap, {10, 16, 54, 36}, 12, 62, 2.0f)) {
         const float radius = random.range(1.0f, 2.2f);
-        fill(canvas, circle(p, radius), lit(shade(earth, -0.15f), p - Vec{radius, radius}, p + Vec{radius, radius}));
+        fill(canvas, circle(p, radius), litAround(shade(earth, -0.15f), p, radius));
     }
     fill(canvas, intersect(heap, ellipse({27, 22}, 7, 3)), withAlpha(white, 0.18f));
 }
@@ -224,8 +229,17 @@ void paintTrapClosed(Canvas& canvas)
     const Vec archCentre = trapCentre + Vec{0, 4};
     const Vec radii = {14, 18};
     paintTrapSprings(canvas);
-    const Shape arch = intersect(ring(ellipse(archCentre, radii.x, radii.y), 4.0f), halfPlane(archCentre, {0, 1}));
-    fill(canvas, teethAround(archCentre, radii - Vec{2, 2}, 3.1416f, 6.2832f, 8, 0.7f), shade(steel, 0.35f));
+    const Shape upperHalf = halfPlane(archCentre, {0, 1});
+    const Shape arch = intersect(ring(ellipse(archCentre, radii.x, radii.y), 4.0f), upperHalf);
+    fill(canvas, intersect(ellipse(archCentre, radii.x - 1, radii.y - 1), upperHalf), withAlpha(ink, 0.75f));
+    fill(canvas, teethAround(archCentre, radii - Vec{2, 2}, 3.1416f, 6.2832f, 7, 0.62f), shade(steel, 0.35f));
+    // The lower jaw's teeth point up between the upper ones: the jaws have snapped shut.
+    for (int tooth = 0; tooth < 6; ++tooth) {
+        const float x = archCentre.x - 10.0f + tooth * 4.0f;
+        fill(canvas, polygon({{x - 1.6f, archCentre.y}, {x + 1.6f, archCentre.y}, {x, archCentre.y - 8.5f}}),
+             shade(steel, 0.2f));
+    }
+    outlined(canvas, capsule(archCentre - Vec{12, 0}, archCentre + Vec{12, 0}, 1.6f), steel, 1.0f);
     outlined(canvas, arch, lit(steel, {18, 10}, {46, 34}));
     fill(canvas, intersect(ring(ellipse(archCentre, radii.x, radii.y), 0.8f), halfPlane(archCentre, {0, 1})),
          steelDark);
@@ -250,6 +264,6 @@ void paintSpring(Canvas& canvas)
 
 void paintLiftEmpty(Canvas& canvas) { paintLiftAt(canvas, 0.0f); }
 
-void paintLiftLoaded(Canvas& canvas) { paintLiftAt(canvas, 14.0f); }
+void paintLiftLoaded(Canvas& canvas) { paintLiftAt(canvas, 17.0f); }
 
 } // namespace assetgen

@@ -162,6 +162,11 @@ Paint lit(Rgba base, Vec from, Vec to, float strength)
     return linear(from, shade(base, strength), to, shade(base, -strength));
 }
 
+Paint litAround(Rgba base, Vec centre, float reach, float strength)
+{
+    return lit(base, centre - Vec{reach, reach}, centre + Vec{reach, reach}, strength);
+}
+
 void fillWithin(Canvas& canvas, const Shape& shape, const Paint& paint, Bounds bounds)
 {
     const int top = std::max(bounds.top, 0);

@@ -43,6 +43,8 @@ Paint linear(Vec from, Rgba fromColour, Vec to, Rgba toColour);
 Paint radial(Vec centre, float radius, Rgba inner, Rgba outer);
 // Light from the top left: lighter at from, darker at to.
 Paint lit(Rgba base, Vec from, Vec to, float strength = 0.3f);
+// The same light across a square of half-size reach around centre.
+Paint litAround(Rgba base, Vec centre, float reach, float strength = 0.3f);
 
 void fill(Canvas& canvas, const Shape& shape, const Paint& paint);
 void fill(Canvas& canvas, const Shape& shape, Rgba colour);

@@ -3,6 +3,8 @@
 #include "Palette.h"
 #include "SpritePainters.h"
 
+#include <cmath>
+
 namespace assetgen {
 
 namespace {
@@ -15,7 +17,7 @@ void paintBlock(Canvas& canvas, Rgba topColour, Rgba sideColour, float sideDepth
     fill(canvas, hex::face(), lit(topColour, {12, 4}, {52, 50}, 0.16f));
 }
 
-void paintSpeckles(Canvas& canvas, const Shape& area, Rgba colour, int count, float radius, std::uint32_t seed)
+void paintFlecks(Canvas& canvas, const Shape& area, Rgba colour, int count, float radius, std::uint32_t seed)
 {
     for (const Vec p : scatter(area, wholeCell, count, seed, radius + 0.5f))
         fill(canvas, circle(p, radius), colour);
@@ -28,7 +30,7 @@ void paintGrassTufts(Canvas& canvas, std::uint32_t seed)
         fill(canvas, capsule(p, p + Vec{-1.6f, -3.0f}, 0.45f), blade);
         fill(canvas, capsule(p, p + Vec{1.4f, -3.2f}, 0.45f), blade);
     }
-    paintSpeckles(canvas, hex::face(0.92f), withAlpha(shade(grass, 0.35f), 0.8f), 12, 0.8f, seed + 1);
+    paintFlecks(canvas, hex::face(0.92f), withAlpha(shade(grass, 0.35f), 0.8f), 12, 0.8f, seed + 1);
 }
 
 // A strip of grass hanging over the edge of the side, so the top looks like turf.
@@ -41,7 +43,7 @@ void paintTurfLip(Canvas& canvas)
 void paintGroundTile(Canvas& canvas, Rgba sideColour, float sideDepth, std::uint32_t seed)
 {
     paintBlock(canvas, grass, sideColour, sideDepth);
-    paintSpeckles(canvas, hex::side(sideDepth), withAlpha(shade(sideColour, -0.35f), 0.8f), 10, 0.9f, seed);
+    paintFlecks(canvas, hex::side(sideDepth), withAlpha(shade(sideColour, -0.35f), 0.8f), 10, 0.9f, seed);
     paintTurfLip(canvas);
     paintGrassTufts(canvas, seed + 2);
 }
@@ -53,6 +55,20 @@ void paintStrata(Canvas& canvas, float sideDepth)
         fill(canvas, polyline({{hex::left, hex::lowerShoulder + depth}, {32, hex::bottom + depth},
                                {hex::right, hex::lowerShoulder + depth}}, 0.5f),
              withAlpha(stoneDark, 0.7f));
+}
+
+// An angular pebble: a few corners at uneven distances round the centre.
+Shape jaggedStone(Vec centre, float radius, Xorshift& random)
+{
+    constexpr int corners = 6;
+    std::vector<Vec> points;
+    const float turn = random.range(0.0f, 1.0f);
+    for (int corner = 0; corner < corners; ++corner) {
+        const float angle = (corner + turn) * 6.2831853f / corners;
+        const float distance = radius * random.range(0.7f, 1.0f);
+        points.push_back(centre + Vec{std::cos(angle) * distance, std::sin(angle) * distance * 0.75f});
+    }
+    return polygon(points);
 }
 
 void paintFloeBody(Canvas& canvas, float scale)
@@ -90,10 +106,12 @@ void paintBorderBase(Canvas& canvas)
 {
     paintBlock(canvas, murk, shade(murk, -0.3f), 7.0f);
     Xorshift random(41);
-    for (const Vec p : scatter(hex::face(0.95f), wholeCell, 16, 43, 1.0f)) {
-        const float radius = random.range(2.5f, 5.0f);
-        const Rgba rock = mix(stoneDark, murk, random.unit());
-        fill(canvas, circle(p, radius), lit(rock, p - Vec{radius, radius}, p + Vec{radius, radius}, 0.3f));
+    for (const Vec p : scatter(hex::face(0.92f), wholeCell, 11, 43, 2.0f)) {
+        const float radius = random.range(4.0f, 6.5f);
+        const Rgba rock = mix(stoneDark, murk, random.range(0.0f, 0.6f));
+        const Shape pebble = jaggedStone(p, radius, random);
+        fill(canvas, grow(pebble, 1.0f), withAlpha(ink, 0.7f));
+        fill(canvas, pebble, litAround(rock, p, radius, 0.4f));
     }
     fill(canvas, ring(hex::face(), 1.0f), withAlpha(ink, 0.6f));
 }

@@ -1,0 +1,249 @@
+#include "assetgen/AssetGenerator.h"
+
+#include "core/AtlasCells.h"
+#include "core/SoundEffects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes readFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A fresh folder named after the running test, removed again when done.
+class TemporaryRoot {
+public:
+    explicit TemporaryRoot(const std::string& suffix)
+        : path_(fs::temp_directory_path() /
+                ("quelmarsh-assetgen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 suffix))
+    {
+        fs::remove_all(path_);
+    }
+    ~TemporaryRoot() { fs::remove_all(path_); }
+    TemporaryRoot(const TemporaryRoot&) = delete;
+    TemporaryRoot& operator=(const TemporaryRoot&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::vector<std::string> expectedFiles()
+{
+    std::vector<std::string> files = {"assets/textures.png", "assets/lumbra.png", "assets/cross.png", "assets/search.png",
+                                      musicFile};
+    files.insert(files.end(), effectFiles.begin(), effectFiles.end());
+    return files;
+}
+
+// Painting and writing are the slow parts, so each test process does them once.
+const sf::Image& paintedAtlas()
+{
+    static const sf::Image atlas = assetgen::paintAtlas();
+    return atlas;
+}
+
+class WrittenAssets : public TemporaryRoot {
+public:
+    WrittenAssets() : TemporaryRoot("") { assetgen::writeAllAssets(path()); }
+};
+
+const fs::path& writtenRoot()
+{
+    static const WrittenAssets assets;
+    return assets.path();
+}
+
+// --- atlas ---------------------------------------------------------------
+
+std::vector<sf::Color> cellPixels(const sf::Image& atlas, int left, int top)
+{
+    std::vector<sf::Color> pixels;
+    for (int y = 0; y < atlasCellSize; ++y)
+        for (int x = 0; x < atlasCellSize; ++x)
+            pixels.push_back(atlas.getPixel(static_cast<unsigned>(left + x), static_cast<unsigned>(top + y)));
+    return pixels;
+}
+
+int opaqueCount(const std::vector<sf::Color>& pixels)
+{
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](sf::Color c) { return c.a > 0; }));
+}
+
+bool isSpriteCell(int left, int top)
+{
+    return std::any_of(atlasCells.begin(), atlasCells.end(),
+                       [&](const AtlasCell& cell) { return cell.left == left && cell.top == top; });
+}
+
+TEST(AssetGenerator, AtlasHasSevenBySevenCellsOf64)
+{
+    const sf::Image& atlas = paintedAtlas();
+    EXPECT_EQ(atlas.getSize().x, 448u);
+    EXPECT_EQ(atlas.getSize().y, 512u);
+}
+
+TEST(AssetGenerator, EverySpriteCellHoldsAPicture)
+{
+    const sf::Image& atlas = paintedAtlas();
+    for (const AtlasCell& cell : atlasCells) {
+        const int opaque = opaqueCount(cellPixels(atlas, cell.left, cell.top));
+        EXPECT_GE(opaque, 300) << "sprite " << static_cast<int>(cell.sprite);
+    }
+}
+
+TEST(AssetGenerator, NoTwoSpritesLookTheSame)
+{
+    const sf::Image& atlas = paintedAtlas();
+    std::vector<std::vector<sf::Color>> cells;
+    for (const AtlasCell& cell : atlasCells)
+        cells.push_back(cellPixels(atlas, cell.left, cell.top));
+    for (std::size_t a = 0; a < cells.size(); ++a)
+        for (std::size_t b = a + 1; b < cells.size(); ++b)
+            EXPECT_NE(cells[a], cells[b]) << "sprites " << a << " and " << b;
+}
+
+TEST(AssetGenerator, TheUnusedCellStaysTransparent)
+{
+    const sf::Image& atlas = paintedAtlas();
+    int unused = 0;
+    for (int top = 0; top < atlasRows * atlasCellSize; top += atlasCellSize)
+        for (int left = 0; left < atlasColumns * atlasCellSize; left += atlasCellSize)
+            if (!isSpriteCell(left, top)) {
+                ++unused;
+                EXPECT_EQ(opaqueCount(cellPixels(atlas, left, top)), 0) << left << "," << top;
+            }
+    EXPECT_EQ(unused, 1);
+}
+
+TEST(AssetGenerator, IconsAndLogoHaveTheirShapes)
+{
+    const sf::Image logo = assetgen::paintLogo();
+    EXPECT_EQ(logo.getSize().x, 3 * logo.getSize().y);
+    for (const sf::Image& icon : {assetgen::paintCloseCross(), assetgen::paintSearchIcon()}) {
+        EXPECT_EQ(icon.getSize().x, icon.getSize().y);
+        EXPECT_GE(icon.getSize().x, 32u);
+    }
+}
+
+// --- written files -------------------------------------------------------
+
+TEST(AssetGenerator, WritingTwiceGivesIdenticalFiles)
+{
+    const TemporaryRoot again("-again");
+    assetgen::writeAllAssets(again.path());
+    for (const std::string& file : expectedFiles()) {
+        const Bytes bytes = readFile(writtenRoot() / file);
+        EXPECT_FALSE(bytes.empty()) << file;
+        EXPECT_EQ(bytes, readFile(again.path() / file)) << file;
+    }
+}
+
+struct Wav {
+    std::uint16_t channels = 0;
+    std::uint32_t sampleRate = 0;
+    std::vector<std::int16_t> samples;
+};
+
+std::uint32_t littleEndian(const Bytes& bytes, std::size_t offset, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | bytes.at(offset + static_cast<std::size_t>(i));
+    return value;
+}
+
+std::string tag(const Bytes& bytes, std::size_t offset)
+{
+    return std::string(bytes.begin() + static_cast<long>(offset), bytes.begin() + static_cast<long>(offset) + 4);
+}
+
+// Checks every header field against the others and the file size, then decodes.
+Wav parseWav(const fs::path& file)
+{
+    const Bytes bytes = readFile(file);
+    Wav wav;
+    EXPECT_GE(bytes.size(), 44u) << file;
+    if (bytes.size() < 44)
+        return wav;
+    EXPECT_EQ(tag(bytes, 0), "RIFF");
+    EXPECT_EQ(littleEndian(bytes, 4, 4), bytes.size() - 8);
+    EXPECT_EQ(tag(bytes, 8), "WAVE");
+    EXPECT_EQ(tag(bytes, 12), "fmt ");
+    EXPECT_EQ(littleEndian(bytes, 16, 4), 16u);
+    EXPECT_EQ(littleEndian(bytes, 20, 2), 1u);
+    wav.channels = static_cast<std::uint16_t>(littleEndian(bytes, 22, 2));
+    wav.sampleRate = littleEndian(bytes, 24, 4);
+    const std::uint32_t blockAlign = littleEndian(bytes, 32, 2);
+    EXPECT_TRUE(wav.channels == 1 || wav.channels == 2);
+    EXPECT_EQ(littleEndian(bytes, 34, 2), 16u);
+    EXPECT_EQ(blockAlign, wav.channels * 2u);
+    EXPECT_EQ(littleEndian(bytes, 28, 4), wav.sampleRate * blockAlign);
+    EXPECT_EQ(tag(bytes, 36), "data");
+    EXPECT_EQ(littleEndian(bytes, 40, 4), bytes.size() - 44);
+    for (std::size_t offset = 44; offset + 1 < bytes.size(); offset += 2)
+        wav.samples.push_back(static_cast<std::int16_t>(littleEndian(bytes, offset, 2)));
+    return wav;
+}
+
+int peakOf(const std::vector<std::int16_t>& samples)
+{
+    int peak = 0;
+    for (const std::int16_t sample : samples)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak;
+}
+
+double secondsOf(const Wav& wav) { return static_cast<double>(wav.samples.size()) / wav.channels / wav.sampleRate; }
+
+TEST(AssetGenerator, EffectsAreShortCleanWavFiles)
+{
+    for (const char* file : effectFiles) {
+        const Wav wav = parseWav(writtenRoot() / file);
+        ASSERT_FALSE(wav.samples.empty()) << file;
+        EXPECT_GE(secondsOf(wav), 0.03) << file;
+        EXPECT_LE(secondsOf(wav), 1.6) << file;
+        const int peak = peakOf(wav.samples);
+        EXPECT_GT(peak, 3000) << file;
+        EXPECT_LT(peak, 24000) << file; // below full scale, about -3 dBFS at most
+        EXPECT_LE(std::abs(wav.samples.front()), 100) << file;
+        EXPECT_LE(std::abs(wav.samples.back()), 100) << file;
+    }
+}
+
+TEST(AssetGenerator, MusicLoopsWithoutAClick)
+{
+    const fs::path file = writtenRoot() / musicFile;
+    EXPECT_LT(fs::file_size(file), 4u * 1024u * 1024u);
+    const Wav wav = parseWav(file);
+    ASSERT_EQ(wav.channels, 1u);
+    ASSERT_GT(wav.samples.size(), 1u);
+    EXPECT_GE(secondsOf(wav), 30.0);
+    EXPECT_LE(secondsOf(wav), 45.0);
+    EXPECT_LT(peakOf(wav.samples), 32000);
+    int largestStep = 0;
+    for (std::size_t i = 1; i < wav.samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(wav.samples[i] - wav.samples[i - 1]));
+    // Jumping from the end back to the start must be no bigger than any step inside the tune.
+    EXPECT_LE(std::abs(wav.samples.front() - wav.samples.back()), largestStep);
+}
+
+} // namespace

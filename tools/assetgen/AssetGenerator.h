@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Synth.h"
+
+#include "core/SoundEffects.h"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <filesystem>
+
+// Paints and synthesises every picture and sound the game reads. Everything
+// is computed from fixed tables and seeds, so each run gives identical files.
+namespace assetgen {
+
+sf::Image paintAtlas();
+sf::Image paintLogo();
+sf::Image paintCloseCross();
+sf::Image paintSearchIcon();
+
+Samples synthesizeEffect(Effect effect);
+// One seamless loop: its last sample flows into its first.
+Samples composeMusic();
+
+// Writes assets/ and sounds/ below root, creating the folders if needed.
+void writeAllAssets(const std::filesystem::path& root);
+
+} // namespace assetgen
