@@ -1,5 +1,7 @@
 #include "core/SoundBank.h"
 
+#include "support/TempWorkDir.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,7 +47,8 @@ TEST(SoundBank, VolumesStayOnTheTensFromZeroToHundred)
 
 TEST(SoundBank, AudibleBankLoadsAndPlaysTheGeneratedEffects)
 {
-    // Runs in the repository's data through the null audio device.
+    // Reads the generated effects and plays them through the null audio device.
+    const TempWorkDir workDir;
     SoundBank bank(SoundBank::Mode::Audible);
     bank.playEffect(Effect::Win);
     EXPECT_EQ(bank.sound(Effect::Win).getStatus(), sf::Sound::Playing);

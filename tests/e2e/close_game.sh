@@ -12,7 +12,7 @@ ln -s "$source_dir/sounds" "$work/sounds"
 cp -r "$source_dir/level" "$work/level"
 cd "$work"
 
-"$game" 2>"$work/stderr.log" &
+LD_PRELOAD="${QUELMARSH_GAME_PRELOAD:-}" "$game" 2>"$work/stderr.log" &
 pid=$!
 # --sync waits until the window exists; no fixed sleeps.
 if ! timeout 60 xdotool search --sync --name "^Quelmarsh$" >/dev/null; then
