@@ -1,0 +1,78 @@
+// Speed of the frame and the level loader, measured against a reference
+// drawn in the same run: the same number of 64 x 64 textured quads sent as
+// one batched vertex array. Run on a display, from the repository's root:
+//   tests/with_display.sh 1920x1080 build/tools/quelmarsh_bench
+#include "core/FrameRenderer.h"
+#include "core/Game.h"
+#include "levels/LevelLoader.h"
+
+#include <SFML/Graphics/VertexArray.hpp>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+Game& sharedGame()
+{
+    static std::unique_ptr<Game> game = [] {
+        auto built = std::make_unique<Game>(SoundBank::Mode::Silent);
+        built->window->setFramerateLimit(0);
+        built->screen = Play;
+        return built;
+    }();
+    return *game;
+}
+
+// What one play frame draws: every cell's base, the overlays of a busy level,
+// objects and figures: about two quads per cell.
+constexpr int quadsPerFrame = 2 * tileCount;
+
+void BM_RenderPlayFrame(benchmark::State& state)
+{
+    Game& game = sharedGame();
+    for (auto _ : state)
+        renderFrame(game);
+}
+BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BatchedQuadsReference(benchmark::State& state)
+{
+    Game& game = sharedGame();
+    sf::VertexArray quads(sf::Quads, quadsPerFrame * 4);
+    for (int i = 0; i < quadsPerFrame; ++i) {
+        const sf::Vector2f at = game.tiles[i % tileCount].position;
+        const sf::Vector2f corners[4] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
+        for (int c = 0; c < 4; ++c) {
+            quads[i * 4 + c].position = at + corners[c];
+            quads[i * 4 + c].texCoords = corners[c];
+        }
+    }
+    sf::RenderStates states;
+    states.texture = game.textureByCode[InnerFlatBaseEntry];
+    for (auto _ : state) {
+        game.window->clear();
+        game.window->draw(quads, states);
+        game.window->display();
+    }
+}
+BENCHMARK(BM_BatchedQuadsReference)->Unit(benchmark::kMillisecond);
+
+void BM_FieldMechanicsWithoutDrawing(benchmark::State& state)
+{
+    Game& game = sharedGame();
+    for (auto _ : state)
+        updateFieldMechanics(game);
+}
+BENCHMARK(BM_FieldMechanicsWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadLevelFull(benchmark::State& state)
+{
+    Game& game = sharedGame();
+    for (auto _ : state)
+        loadLevel(game, "1", true);
+}
+BENCHMARK(BM_LoadLevelFull)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
