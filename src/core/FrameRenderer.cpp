@@ -2,20 +2,12 @@
 
 #include "core/Game.h"
 
-#include <algorithm>
-
 namespace {
-
-bool enemyStandsOn(const Game& game, int col, int row)
-{
-    return std::any_of(game.enemies.begin(), game.enemies.end(),
-                       [&](const Enemy& e) { return e.col == col && e.row == row; });
-}
 
 bool plateIsPressed(const Game& game, int col, int row)
 {
     return game.tileAt(col, row).object || (game.playerCol == col && game.playerRow == row) ||
-           enemyStandsOn(game, col, row);
+           enemyStandsOn(game.enemies, col, row);
 }
 
 void openGate(Game& game, Tile& gate)
@@ -33,8 +25,7 @@ void crushOnGate(Game& game, Tile& gate, int col, int row)
         game.soundBank.playEffect(Effect::Crack);
     }
     // Only the first enemy in list order is crushed; others on the cell stay.
-    const auto victim = std::find_if(game.enemies.begin(), game.enemies.end(),
-                                     [&](const Enemy& e) { return e.col == col && e.row == row; });
+    const auto victim = firstEnemyOn(game.enemies, col, row);
     if (victim != game.enemies.end()) {
         game.enemies.erase(victim);
         game.soundBank.playEffect(Effect::Crack);

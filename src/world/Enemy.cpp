@@ -4,6 +4,8 @@
 #include "world/HexDirection.h"
 #include "world/Tile.h"
 
+#include <algorithm>
+
 void setMirrored(sf::RectangleShape& figure, bool mirrored)
 {
     if (mirrored) {
@@ -56,4 +58,16 @@ Enemy makeEnemy(const sf::Texture* texture, int col, int row, bool raised, bool 
     enemy.pos = enemy.target;
     enemy.moving = false;
     return enemy;
+}
+
+std::list<Enemy>::iterator firstEnemyOn(std::list<Enemy>& enemies, int col, int row)
+{
+    return std::find_if(enemies.begin(), enemies.end(),
+                        [&](const Enemy& e) { return e.col == col && e.row == row; });
+}
+
+bool enemyStandsOn(const std::list<Enemy>& enemies, int col, int row)
+{
+    return std::any_of(enemies.begin(), enemies.end(),
+                       [&](const Enemy& e) { return e.col == col && e.row == row; });
 }

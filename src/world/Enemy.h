@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SFML/Graphics/RectangleShape.hpp>
+#include <list>
 
 struct Enemy {
     sf::RectangleShape shape;
@@ -26,3 +27,7 @@ bool isMirrored(const sf::RectangleShape& figure);
 // Enemies face the player: those left of the player's column, or in it on an
 // even row, are mirrored to look right.
 bool facesPlayerMirrored(int enemyCol, int enemyRow, int playerCol);
+
+// The first enemy in list order standing on the cell, or the list's end.
+std::list<Enemy>::iterator firstEnemyOn(std::list<Enemy>& enemies, int col, int row);
+bool enemyStandsOn(const std::list<Enemy>& enemies, int col, int row);
