@@ -1,4 +1,5 @@
 #include "levels/LevelIndex.h"
+#include "support/CapturedErrors.h"
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,7 @@ protected:
     // addToLevelIndex with what it wrote to the error stream.
     std::string addCapturingErrors(const std::string& name)
     {
-        testing::internal::CaptureStderr();
-        addToLevelIndex(name);
-        return testing::internal::GetCapturedStderr();
+        return errorsWrittenBy([&] { addToLevelIndex(name); });
     }
 
     TempWorkDir workDir;
@@ -41,10 +40,11 @@ using Names = std::vector<std::string>;
 
 TEST_F(LevelIndexTest, MissingIndexReadsEmptyWithoutMessage)
 {
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(readLevelIndex().empty());
-    EXPECT_FALSE(isInLevelIndex("1"));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::string errors = errorsWrittenBy([] {
+        EXPECT_TRUE(readLevelIndex().empty());
+        EXPECT_FALSE(isInLevelIndex("1"));
+    });
+    EXPECT_EQ(errors, "");
 }
 
 TEST_F(LevelIndexTest, ReadsOneNamePerLine)

@@ -3,6 +3,7 @@
 #include "core/TextCodec.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelLoader.h"
+#include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
 #include "world/GameObject.h"
@@ -27,9 +28,7 @@ protected:
     // loadLevel with what it wrote to the error stream.
     std::string loadCapturingErrors(const std::string& name, bool full = true)
     {
-        testing::internal::CaptureStderr();
-        loadLevel(*game, name, full);
-        return testing::internal::GetCapturedStderr();
+        return errorsWrittenBy([&] { loadLevel(*game, name, full); });
     }
 
     // Callers check first that the cell has an object.

@@ -1,6 +1,7 @@
 #include "levels/LevelFormat.h"
 #include "levels/LevelIndex.h"
 #include "levels/LevelLoader.h"
+#include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 
 #include <filesystem>
@@ -26,9 +27,7 @@ TEST_F(LevelShippedTest, EveryIndexedLevelIsAFullSizeFileThatLoads)
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         EXPECT_EQ(std::filesystem::file_size(workDir.levelDir() / (name + ".txt")), levelFormat::fileLength) << name;
-        testing::internal::CaptureStderr();
-        loadLevel(*game, name, true);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+        EXPECT_EQ(errorsWrittenBy([&] { loadLevel(*game, name, true); }), "") << name;
         EXPECT_EQ(game->levelName, name);
     }
 }

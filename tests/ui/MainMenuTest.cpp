@@ -1,4 +1,5 @@
 #include "core/MainLoop.h"
+#include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
 
@@ -53,9 +54,7 @@ TEST_F(MainMenuTest, ClickingTheSelectorLoadsTheLevelItShows)
 TEST_F(MainMenuTest, MissingLevelKeepsTheFieldAndTheSelectorName)
 {
     selector().setLabel("weg");
-    testing::internal::CaptureStderr();
-    clickOn(selector());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not load level");
+    EXPECT_EQ(errorsWrittenBy([&] { clickOn(selector()); }), "Could not load level");
     EXPECT_EQ(game->levelName, "1");
     EXPECT_EQ(shown(), "weg");
 }

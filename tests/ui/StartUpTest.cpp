@@ -1,3 +1,4 @@
+#include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
 
@@ -10,10 +11,8 @@ protected:
 
 TEST_F(StartUpWithoutLevels, ShowsThePlacedEmptyFieldAndReportsTheMissingLevel)
 {
-    testing::internal::CaptureStderr();
-    startGame();
     // The window library reports on the same stream before the game does.
-    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string errors = errorsWrittenBy([&] { startGame(); });
     const std::string message = "Could not load level";
     ASSERT_GE(errors.size(), message.size());
     EXPECT_EQ(errors.substr(errors.size() - message.size()), message);
