@@ -27,14 +27,15 @@ protected:
 
     // The opaque pixels of a sprite's upper middle, which neither the row
     // below nor the neighbours of the same row cover, appear unchanged at
-    // the top-left point where the sprite was drawn.
-    int mismatchedPixels(Sprite sprite, sf::Vector2f drawnAt) const
+    // the top-left point where the sprite was drawn (flipped when mirrored).
+    int mismatchedPixels(Sprite sprite, sf::Vector2f drawnAt, bool mirrored = false) const
     {
         const AtlasCell& cell = atlasCell(sprite);
         int compared = 0, mismatched = 0;
         for (int y = 4; y < 30; ++y) {
             for (int x = 10; x < 54; ++x) {
-                const sf::Color expected = atlas.getPixel(cell.left + x, cell.top + y);
+                const int spriteX = mirrored ? atlasCellSize - 1 - x : x;
+                const sf::Color expected = atlas.getPixel(cell.left + spriteX, cell.top + y);
                 if (expected.a != 255)
                     continue;
                 ++compared;
@@ -73,21 +74,7 @@ TEST_F(FramePixels, OverlaysObjectsEnemiesAndThePlayerStandOnTheirCells)
 TEST_F(FramePixels, EnemyFacingThePlayerIsMirrored)
 {
     // The enemy left of the player looks right: its sprite appears flipped.
-    const AtlasCell& cell = atlasCell(Sprite::EnemyLand);
-    const sf::Vector2f at = pixelPosition(16, 10);
-    int compared = 0, mismatched = 0;
-    for (int y = 4; y < 30; ++y) {
-        for (int x = 10; x < 54; ++x) {
-            const sf::Color expected = atlas.getPixel(cell.left + 63 - x, cell.top + y);
-            if (expected.a != 255)
-                continue;
-            ++compared;
-            const sf::Color actual = frame.getPixel(static_cast<unsigned>(at.x) + x, static_cast<unsigned>(at.y) + y);
-            mismatched += (actual.r != expected.r || actual.g != expected.g || actual.b != expected.b);
-        }
-    }
-    EXPECT_GT(compared, 50);
-    EXPECT_EQ(mismatched, 0);
+    EXPECT_EQ(mismatchedPixels(Sprite::EnemyLand, pixelPosition(16, 10), true), 0);
 }
 
 } // namespace
