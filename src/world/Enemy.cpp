@@ -60,14 +60,19 @@ Enemy makeEnemy(const sf::Texture* texture, int col, int row, bool raised, bool 
     return enemy;
 }
 
+namespace {
+auto standingOn(int col, int row)
+{
+    return [=](const Enemy& e) { return e.col == col && e.row == row; };
+}
+} // namespace
+
 std::list<Enemy>::iterator firstEnemyOn(std::list<Enemy>& enemies, int col, int row)
 {
-    return std::find_if(enemies.begin(), enemies.end(),
-                        [&](const Enemy& e) { return e.col == col && e.row == row; });
+    return std::find_if(enemies.begin(), enemies.end(), standingOn(col, row));
 }
 
 bool enemyStandsOn(const std::list<Enemy>& enemies, int col, int row)
 {
-    return std::any_of(enemies.begin(), enemies.end(),
-                       [&](const Enemy& e) { return e.col == col && e.row == row; });
+    return std::any_of(enemies.begin(), enemies.end(), standingOn(col, row));
 }
