@@ -1,0 +1,5 @@
+#include "play/Outcome.h"
+
+#include "core/Game.h"
+
+void winCheck(Game&) {}
