@@ -7,8 +7,10 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkfifo "$work/display"
-# Xvfb picks a free display number itself and reports it through the fifo.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display number itself and reports it through the fifo;
+# -noreset keeps it from restarting whenever its last client goes, which a
+# test that builds and drops GL contexts one after another would run into.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 if ! read -r number <"$work/display"; then
     cat "$work/xvfb.log" >&2

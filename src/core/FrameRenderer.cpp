@@ -4,103 +4,24 @@
 
 namespace {
 
-bool plateIsPressed(const Game& game, int col, int row)
-{
-    return game.tileAt(col, row).object || (game.playerCol == col && game.playerRow == row) ||
-           enemyStandsOn(game.enemies, col, row);
-}
-
-void openGate(Game& game, Tile& gate)
-{
-    applyHeightLook(gate);
-    gate.type = GateOpen;
-    gate.overlay.setTexture(&game.gateOpenTexture, false);
-    game.soundBank.playEffectOnce(Effect::OpenGate);
-}
-
-void crushOnGate(Game& game, Tile& gate, int col, int row)
-{
-    if (gate.object) {
-        gate.object.reset();
-        game.soundBank.playEffect(Effect::Crack);
-    }
-    // Only the first enemy in list order is crushed; others on the cell stay.
-    const auto victim = firstEnemyOn(game.enemies, col, row);
-    if (victim != game.enemies.end()) {
-        game.enemies.erase(victim);
-        game.soundBank.playEffect(Effect::Crack);
-    }
-}
-
-void closeGate(Game& game, Tile& gate, int col, int row)
-{
-    const sf::Texture* closed = &game.gateTextures[gate.group];
-    game.textureByCode[GateClosed] = closed;
-    applyHeightLook(gate);
-    gate.type = GateClosed;
-    gate.overlay.setTexture(closed, false);
-    crushOnGate(game, gate, col, row);
-    game.soundBank.playEffectOnce(Effect::CloseGate);
-}
-
-void updateLift(Tile& tile)
-{
-    tile.raised = static_cast<bool>(tile.object);
-    if (tile.raised) {
-        tile.overlay.setPosition(tile.standingPoint());
-        tile.overlay.setTexture(tile.liftRaisedTexture, false);
-    } else {
-        tile.overlay.setPosition(tile.position);
-        tile.overlay.setTexture(tile.liftEmptyTexture, false);
-    }
-}
-
-void updateLifts(Game& game)
-{
-    for (Tile& tile : game.tiles)
-        if (tile.type == Lift)
-            updateLift(tile);
-}
-
-void glideEnemies(Game& game)
-{
-    for (Enemy& enemy : game.enemies) {
-        enemy.prevRaised = enemy.raised;
-        if (enemy.moving) {
-            if (hasArrived(enemy.pos, enemy.target))
-                enemy.moving = false;
-            enemy.pos = glideStep(enemy.pos, enemy.target);
-            enemy.shape.setPosition(enemy.pos);
-        }
-    }
-}
-
-void glidePlayerMarker(Game& game)
-{
-    const Tile& tile = game.tileAt(game.playerCol, game.playerRow);
-    game.markerTarget = standingPoint(pixelPosition(game.playerCol, game.playerRow), tile.raised);
-    game.markerPos = glideStep(game.markerPos, game.markerTarget);
-    game.playerMarker.setPosition(game.markerPos);
-}
-
 bool drawsOverlay(const Tile& tile)
 {
     return tile.type > Ground && !(tile.type == Sanctuary && tile.object);
 }
 
-void drawCell(Game& game, sf::RenderTarget& target, Tile& tile, int col, int row)
+void drawCell(const Game& game, sf::RenderTarget& target, const Tile& tile, int col, int row)
 {
     target.draw(tile.base);
     if (drawsOverlay(tile))
         target.draw(tile.overlay);
     if (tile.object)
-        tile.object->drawAt(target, tile.overlay.getPosition());
+        tile.object->draw(target);
     for (const Enemy& enemy : game.enemies)
         if (enemy.col == col && enemy.row == row)
             target.draw(enemy.shape);
 }
 
-void drawField(Game& game, sf::RenderTarget& target)
+void drawField(const Game& game, sf::RenderTarget& target)
 {
     for (int row = 0; row < gridRows; ++row)
         for (int col = 0; col < gridColumns; ++col)
@@ -114,7 +35,7 @@ void drawButtonsOf(const Game& game, sf::RenderTarget& target, int screen)
             button.draw(target);
 }
 
-void drawScreenWidgets(Game& game, sf::RenderTarget& target)
+void drawScreenWidgets(const Game& game, sf::RenderTarget& target)
 {
     if (game.screen != Result)
         target.draw(game.playerMarker);
@@ -137,7 +58,7 @@ void drawScreenWidgets(Game& game, sf::RenderTarget& target)
     target.draw(game.titleText);
 }
 
-void drawOverlayPanel(Game& game, sf::RenderTarget& target)
+void drawOverlayPanel(const Game& game, sf::RenderTarget& target)
 {
     if (game.screen == MainMenu) {
         target.draw(game.panelShape);
@@ -155,57 +76,17 @@ void drawOverlayPanel(Game& game, sf::RenderTarget& target)
 
 } // namespace
 
-GroupStates evaluatePlates(const Game& game)
+void drawFrame(const Game& game, sf::RenderTarget& target)
 {
-    GroupStates states{};
-    for (int row = 0; row < gridRows; ++row) {
-        for (int col = 0; col < gridColumns; ++col) {
-            const Tile& tile = game.tileAt(col, row);
-            if (tile.type != PressurePlate)
-                continue;
-            int& state = states[tile.group];
-            if (plateIsPressed(game, col, row) && state != 2) {
-                state = 1;
-                continue;
-            }
-            state = 2;
-            break;
-        }
-    }
-    return states;
-}
-
-void applyGateRule(Game& game, const GroupStates& states)
-{
-    for (int row = 0; row < gridRows; ++row) {
-        for (int col = 0; col < gridColumns; ++col) {
-            Tile& tile = game.tileAt(col, row);
-            const bool groupOpen = states[tile.group] == 1;
-            if (tile.type == GateClosed && groupOpen)
-                openGate(game, tile);
-            else if (tile.type == GateOpen && !groupOpen)
-                closeGate(game, tile, col, row);
-        }
-    }
-}
-
-void updateFieldMechanics(Game& game)
-{
-    applyGateRule(game, evaluatePlates(game));
-    game.soundBank.muteOnce = false;
-    updateLifts(game);
-    glideEnemies(game);
-    glidePlayerMarker(game);
+    target.clear(sf::Color(250, 120, 20, 255));
+    target.draw(game.closeShape);
+    drawField(game, target);
+    drawScreenWidgets(game, target);
+    drawOverlayPanel(game, target);
 }
 
 void renderFrame(Game& game)
 {
-    sf::RenderWindow& window = *game.window;
-    updateFieldMechanics(game);
-    window.clear(sf::Color(250, 120, 20, 255));
-    window.draw(game.closeShape);
-    drawField(game, window);
-    drawScreenWidgets(game, window);
-    drawOverlayPanel(game, window);
-    window.display();
+    drawFrame(game, *game.window);
+    game.window->display();
 }

@@ -71,12 +71,26 @@ enum ButtonId : int {
     ResultRestartButton = 28,
 };
 
+// How to build a Game without a window, for the rules, tools and tests: the
+// layout comes from the given size, the sound bank is silent, and nothing is
+// read from assets/ unless asked for.
+struct Headless {
+    float width = 1920.0f;
+    float height = 1080.0f;
+    // Loads the font and cuts the sprites from the atlas, so frames can be
+    // drawn into a render texture (that needs a GL context, not a window).
+    bool withAssets = false;
+    // Loaded as the start-up loads level "1"; empty loads nothing.
+    std::string level;
+};
+
 // The one context object: owns the window, the field, the enemies, every
 // picture, text and button, and the sound bank.
 struct Game {
     // Builds everything and shows the main menu over level "1". With a
     // silent sound bank nothing is loaded from "sounds/".
     explicit Game(SoundBank::Mode soundMode = SoundBank::Mode::Audible);
+    explicit Game(const Headless& setup);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -140,6 +154,11 @@ struct Game {
 
     // Where the event prologue reads from; the window unless a test replaced it.
     std::unique_ptr<InputSource> input;
+    bool closedWithoutWindow = false;
+
+    // The window, or for a Game without one, whether nothing closed it yet.
+    bool isOpen() const;
+    void close();
 
     Tile& tileAt(int col, int row) { return tiles[tileIndex(col, row)]; }
     const Tile& tileAt(int col, int row) const { return tiles[tileIndex(col, row)]; }

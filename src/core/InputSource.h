@@ -25,3 +25,10 @@ public:
 private:
     sf::Window& window;
 };
+
+// For a Game without a window: no events, the pointer at the corner.
+class NoInput : public InputSource {
+public:
+    bool pollEvent(sf::Event&) override { return false; }
+    sf::Vector2i mousePosition() override { return {}; }
+};

@@ -1,6 +1,7 @@
 #include "core/LayoutScale.h"
 
 #include <SFML/Window/VideoMode.hpp>
+#include <optional>
 
 LayoutScale computeLayout(float desktopWidth, float desktopHeight)
 {
@@ -24,11 +25,23 @@ LayoutScale computeLayout(float desktopWidth, float desktopHeight)
     return s;
 }
 
+LayoutScale desktopLayout()
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return computeLayout(static_cast<float>(desktop.width), static_cast<float>(desktop.height));
+}
+
+namespace {
+std::optional<LayoutScale> current;
+} // namespace
+
+// Asked for before anything set them, the constants come from the desktop; a
+// tool without a display sets them first and never asks the desktop.
 const LayoutScale& layout()
 {
-    static const LayoutScale scale = [] {
-        const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-        return computeLayout(static_cast<float>(desktop.width), static_cast<float>(desktop.height));
-    }();
-    return scale;
+    if (!current)
+        current = desktopLayout();
+    return *current;
 }
+
+void setLayout(const LayoutScale& scale) { current = scale; }

@@ -2,27 +2,15 @@
 
 #include "core/FrameRenderer.h"
 #include "core/Game.h"
-#include "core/LayoutScale.h"
 #include "editor/EditorScreen.h"
-#include "levels/LevelLoader.h"
+#include "play/FieldMechanics.h"
 #include "play/PlayScreen.h"
 #include "ui/MainMenu.h"
+#include "ui/ResultScreen.h"
 
 namespace {
 
-bool isCloseRequest(const sf::Event& event)
-{
-    switch (event.type) {
-    case sf::Event::Closed: return true;
-    case sf::Event::KeyPressed: return event.key.code == sf::Keyboard::Escape;
-    case sf::Event::MouseButtonPressed:
-        // The close cross is 32 x 32, but the corner that answers is 64 wide
-        // and reaches down to y = 32 inclusive; raw pixels on every screen.
-        return static_cast<float>(event.mouseButton.x) >= layout().W - 64.0f && event.mouseButton.y <= 32;
-    default: return false;
-    }
-}
-
+// Any other screen value runs nothing: no step, no mechanics, no frame.
 bool runScreenStep(Game& game)
 {
     switch (game.screen) {
@@ -36,48 +24,22 @@ bool runScreenStep(Game& game)
 
 } // namespace
 
-void eventPrologue(Game& game)
+void runPassWithoutDrawing(Game& game)
 {
-    game.eventPending = game.input->pollEvent(game.event);
-    if (game.eventPending && isCloseRequest(game.event))
-        game.window->close();
-    game.mousePos = game.input->mousePosition();
-}
-
-bool mousePressPending(const Game& game)
-{
-    return game.eventPending && game.event.type == sf::Event::MouseButtonPressed;
-}
-
-bool buttonFires(Game& game, Button& button)
-{
-    if (!button.hitTest(game.mousePos) || !mousePressPending(game))
-        return false;
-    game.soundBank.playEffect(Effect::Click);
-    return true;
-}
-
-void handleResultScreen(Game& game)
-{
-    eventPrologue(game);
-    if (buttonFires(game, game.buttons[ResultMenuButton])) {
-        game.screen = MainMenu;
-        loadLevel(game, game.levelName, true);
-    }
-    if (buttonFires(game, game.buttons[ResultRestartButton])) {
-        game.screen = Play;
-        loadLevel(game, game.levelName, true);
-    }
+    if (runScreenStep(game))
+        updateFieldMechanics(game);
 }
 
 void runPass(Game& game)
 {
-    if (runScreenStep(game))
-        renderFrame(game);
+    if (!runScreenStep(game))
+        return;
+    updateFieldMechanics(game);
+    renderFrame(game);
 }
 
 void runMainLoop(Game& game)
 {
-    while (game.window->isOpen())
+    while (game.isOpen())
         runPass(game);
 }

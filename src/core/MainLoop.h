@@ -1,23 +1,14 @@
 #pragma once
 
+// The main loop: the top of the layers, it runs every screen.
 struct Game;
-class Button;
 
-// Runs the screens until the window is closed.
+// Runs the screens until the game is closed.
 void runMainLoop(Game& game);
 
-// One pass of the loop: the current screen's step, then the frame.
+// One pass of the loop: the current screen's step, the field mechanics, then
+// the frame.
 void runPass(Game& game);
 
-// The start of every screen step: takes at most one event, closes the window
-// on the close request, Escape or a press into the top-right corner, and
-// reads the pointer.
-void eventPrologue(Game& game);
-
-bool mousePressPending(const Game& game);
-
-// Tests the button (keeping its hover colour current); when it is hit while a
-// mouse press is pending it plays the click and returns true.
-bool buttonFires(Game& game, Button& button);
-
-void handleResultScreen(Game& game);
+// The same pass without the frame, for a Game without a window.
+void runPassWithoutDrawing(Game& game);

@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/LayoutScale.h"
 #include "core/TextCodec.h"
+#include "core/TextureTable.h"
 
 namespace {
 
@@ -22,22 +23,6 @@ void showLogo(sf::RenderWindow& window)
 struct SpriteSlot {
     sf::Texture* texture;
     Sprite sprite;
-};
-
-// Entries of textureByCode that own a texture, in ascending order.
-struct CodeSprite {
-    int entry;
-    Sprite sprite;
-};
-
-constexpr CodeSprite ownCodeSprites[] = {
-    {0, Sprite::Player},        {1, Sprite::WaterBase},   {2, Sprite::NormalBase},
-    {3, Sprite::Tree},          {4, Sprite::Rock},        {5, Sprite::Mound},
-    {6, Sprite::AxePickup},     {7, Sprite::PickaxePickup}, {8, Sprite::ShovelPickup},
-    {9, Sprite::SwordPickup},   {10, Sprite::Plank},      {11, Sprite::TrapClosed},
-    {12, Sprite::TrapOpen},     {14, Sprite::Goal},       {16, Sprite::Spring},
-    {17, Sprite::LiftLoaded},   {22, Sprite::Floe},       {23, Sprite::CrackedFloe},
-    {24, Sprite::Sanctuary},    {25, Sprite::Box},        {28, Sprite::Boat},
 };
 
 template <std::size_t N>
@@ -76,13 +61,15 @@ void openWindow(Game& game)
 {
     game.window = std::make_unique<sf::RenderWindow>(game.videoMode, toDisplayString("Quelmarsh"),
                                                      sf::Style::Fullscreen, sf::ContextSettings());
-    game.font.loadFromFile("assets/SmallMemory.ttf");
+    loadFont(game);
     game.window->setFramerateLimit(60);
     game.window->setKeyRepeatEnabled(true);
     game.window->setVerticalSyncEnabled(true);
     game.window->clear(sf::Color(0, 153, 51, 255));
     showLogo(*game.window);
 }
+
+void loadFont(Game& game) { game.font.loadFromFile("assets/SmallMemory.ttf"); }
 
 void loadTextures(Game& game)
 {
@@ -98,21 +85,5 @@ void loadTextures(Game& game)
             slot.texture->loadFromImage(atlas, {cell.left, cell.top, atlasCellSize, atlasCellSize});
     }
 
-    for (const CodeSprite& own : ownCodeSprites)
-        game.textureByCode[own.entry] = &game.codeTextures[own.entry];
-    pointGroupTextures(game, 0);
-    game.textureByCode[SpawnerEntry] = &game.spawnerTextures[0];
-    game.textureByCode[EnemyEntry] = &game.enemyTextures[0];
-}
-
-void pointGroupTextures(Game& game, int group)
-{
-    game.textureByCode[PressurePlate] = &game.plateTextures[group];
-    game.textureByCode[Portal] = &game.portalTextures[group];
-    game.textureByCode[GateClosed] = &game.gateTextures[group];
-    game.textureByCode[Receptacle] = &game.receptacleTextures[group];
-    game.textureByCode[Painter] = &game.painterTextures[group];
-    game.textureByCode[OneWay] = &game.oneWayTextures[group];
-    game.textureByCode[SphereEntry] = &game.sphereTextures[group];
-    game.textureByCode[MonumentEntry] = &game.monumentTextures[group];
+    pointTextureTable(game);
 }

@@ -1,13 +1,13 @@
 #include "editor/EditorScreen.h"
 
 #include "core/Game.h"
-#include "core/MainLoop.h"
-#include "world/MousePick.h"
+#include "core/ScreenInput.h"
+#include "ui/FieldPointer.h"
 
 void handleEditorScreen(Game& game)
 {
     eventPrologue(game);
-    moveHoverToPick(game, tileAtMouse(game));
+    pointAtField(game);
     // Leaving keeps the edits in memory; nothing is reloaded or saved.
     if (buttonFires(game, game.buttons[MenuButton]))
         game.screen = MainMenu;

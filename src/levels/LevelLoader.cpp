@@ -2,11 +2,9 @@
 
 #include "core/Game.h"
 #include "core/Random.h"
-#include "core/Textures.h"
+#include "core/TextureTable.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelFormat.h"
-#include "ui/Captions.h"
-#include "ui/ScreenLayout.h"
 #include "world/Enemy.h"
 #include "world/GameObject.h"
 
@@ -170,29 +168,30 @@ void faceEnemiesTowardsPlayer(Game& game)
 void takeOverLevel(Game& game, const std::string& name, const LevelView& level)
 {
     game.levelName = name;
-    showLevelTitle(game, name);
-    game.buttons[LevelSelectorButton].setLabel(name);
-    game.editorNameField.setLabel(name);
     if (const std::optional<LevelSettings> settings = level.trailer()) {
         game.spawnRate = settings->spawnRate;
         game.moveSeed = settings->moveSeed;
     }
     // Reseeding on every full load makes a level replay the same enemy moves.
     random15::seed(static_cast<std::uint32_t>(game.moveSeed));
-    game.buttons[SpawnRateLabelButton].setLabel(spawnRateCaption(game.spawnRate));
-    game.buttons[SeedButton].setLabel(seedCaption(game.moveSeed));
 }
 
 } // namespace
 
-void loadLevel(Game& game, std::string name, bool full)
+bool loadLevel(Game& game, std::string name, bool full)
 {
     const std::optional<std::string> bytes = readLevelFile(name);
     if (!bytes) {
         reportLevelFileFailure();
-        return;
+        return false;
     }
-    const LevelView level(*bytes);
+    loadLevelBytes(game, *bytes, name, full);
+    return true;
+}
+
+void loadLevelBytes(Game& game, const std::string& bytes, const std::string& name, bool full)
+{
+    const LevelView level(bytes);
     resetLevelState(game, full);
     loadGrid(game, level);
     closeGoalsWhileSphereLeft(game);

@@ -1,18 +1,18 @@
 #include "play/PlayScreen.h"
 
 #include "core/Game.h"
-#include "core/MainLoop.h"
-#include "levels/LevelLoader.h"
-#include "world/MousePick.h"
+#include "core/ScreenInput.h"
+#include "ui/ScreenLayout.h"
+#include "ui/FieldPointer.h"
 
 void handlePlayScreen(Game& game)
 {
     eventPrologue(game);
-    moveHoverToPick(game, tileAtMouse(game));
+    pointAtField(game);
     if (buttonFires(game, game.buttons[MenuButton])) {
         game.screen = MainMenu;
-        loadLevel(game, game.levelName, true);
+        openLevel(game, game.levelName, true);
     }
     if (buttonFires(game, game.buttons[RestartButton]))
-        loadLevel(game, game.levelName, true);
+        openLevel(game, game.levelName, true);
 }

@@ -1,11 +1,11 @@
 #include "ui/MainMenu.h"
 
 #include "core/Game.h"
-#include "core/MainLoop.h"
+#include "core/ScreenInput.h"
 #include "core/TextCodec.h"
-#include "core/Textures.h"
+#include "core/TextureTable.h"
 #include "levels/LevelIndex.h"
-#include "levels/LevelLoader.h"
+#include "ui/ScreenLayout.h"
 #include "ui/Captions.h"
 
 #include <algorithm>
@@ -46,7 +46,7 @@ void handleMenuButtons(Game& game)
 {
     if (buttonFires(game, game.buttons[PlayLevelButton])) {
         game.screen = Play;
-        loadLevel(game, game.levelName, true);
+        openLevel(game, game.levelName, true);
     }
     if (buttonFires(game, game.buttons[EditLevelButton])) {
         game.screen = Editor;
@@ -54,7 +54,7 @@ void handleMenuButtons(Game& game)
         pointGroupTextures(game, 0);
     }
     if (buttonFires(game, game.buttons[LevelSelectorButton]))
-        loadLevel(game, game.buttons[LevelSelectorButton].labelText(), true);
+        openLevel(game, game.buttons[LevelSelectorButton].labelText(), true);
     if (buttonFires(game, game.buttons[PreviousLevelButton]))
         stepLevelSelector(game, -1);
     if (buttonFires(game, game.buttons[NextLevelButton]))

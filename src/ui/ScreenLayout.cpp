@@ -4,6 +4,7 @@
 #include "core/LayoutScale.h"
 #include "core/TextCodec.h"
 #include "levels/LevelLoader.h"
+#include "ui/Captions.h"
 
 namespace {
 
@@ -111,22 +112,27 @@ TileTextures placementTextures(Game& game, int col, int row)
 }
 
 // The loading bar is in plain pixels; its last picture, drawn before the last
-// row is placed, is 383 pixels wide.
-void placeTilesBehindLoadingBar(Game& game)
+// row is placed, is 383 pixels wide. A Game without a window shows none.
+void showLoadingBar(sf::RenderWindow& window, int row)
 {
     const LayoutScale& s = layout();
     sf::RectangleShape loadingFrame({410.0f, 70.0f});
     loadingFrame.setPosition(s.W / 2.0f - 205.0f, s.H / 2.0f - 35.0f);
     loadingFrame.setFillColor(sf::Color::Black);
-    sf::RectangleShape loadingBar({1.0f, 60.0f});
+    sf::RectangleShape loadingBar({static_cast<float>(400 * row / gridRows), 60.0f});
     loadingBar.setPosition(s.W / 2.0f - 200.0f, s.H / 2.0f - 30.0f);
     loadingBar.setFillColor(sf::Color::Red);
+    window.clear(sf::Color(250, 120, 20, 255));
+    window.draw(loadingFrame);
+    window.draw(loadingBar);
+    window.display();
+}
+
+void placeTilesBehindLoadingBar(Game& game)
+{
     for (int row = 0; row < gridRows; ++row) {
-        loadingBar.setSize({static_cast<float>(400 * row / gridRows), 60.0f});
-        game.window->clear(sf::Color(250, 120, 20, 255));
-        game.window->draw(loadingFrame);
-        game.window->draw(loadingBar);
-        game.window->display();
+        if (game.window)
+            showLoadingBar(*game.window, row);
         for (int col = 0; col < gridColumns; ++col)
             placeTile(game.tileAt(col, row), col, row, placementTextures(game, col, row));
     }
@@ -179,7 +185,7 @@ void setUpFields(Game& game)
 
 } // namespace
 
-void buildInterface(Game& game)
+void buildInterface(Game& game, const std::string& firstLevel)
 {
     setUpTextsAndMarkers(game);
     placeTilesBehindLoadingBar(game);
@@ -189,8 +195,24 @@ void buildInterface(Game& game)
     for (int index : buttonSetUpOrder)
         setUpButton(game, index);
     setUpFields(game);
-    loadLevel(game, "1", true);
+    if (!firstLevel.empty())
+        openLevel(game, firstLevel, true);
     game.soundBank.startMusic();
+}
+
+void openLevel(Game& game, const std::string& name, bool full)
+{
+    if (loadLevel(game, name, full) && full)
+        showLevelSettings(game);
+}
+
+void showLevelSettings(Game& game)
+{
+    showLevelTitle(game, game.levelName);
+    game.buttons[LevelSelectorButton].setLabel(game.levelName);
+    game.editorNameField.setLabel(game.levelName);
+    game.buttons[SpawnRateLabelButton].setLabel(spawnRateCaption(game.spawnRate));
+    game.buttons[SeedButton].setLabel(seedCaption(game.moveSeed));
 }
 
 void showLevelTitle(Game& game, const std::string& name)

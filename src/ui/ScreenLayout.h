@@ -4,9 +4,18 @@
 
 struct Game;
 
-// Places the tiles behind a loading bar, lays out every widget of the four
-// screens, loads level "1" and starts the music.
-void buildInterface(Game& game);
+// Places the tiles (behind a loading bar when there is a window), lays out
+// every widget of the four screens, opens the first level (none when the
+// name is empty) and starts the music.
+void buildInterface(Game& game, const std::string& firstLevel);
+
+// How the screens load a level: the field, and after a full load the new
+// name in the title, the selector and the editor's name field, and the
+// spawn-rate and seed captions.
+void openLevel(Game& game, const std::string& name, bool full);
+
+// Shows levelName, spawnRate and moveSeed on the widgets that display them.
+void showLevelSettings(Game& game);
 
 // Shows a level name in the title box at the top centre.
 void showLevelTitle(Game& game, const std::string& name);

@@ -24,13 +24,14 @@ GameObject::GameObject(int type, int group, const sf::Texture* texture, sf::Vect
     shape.setTexture(texture, false);
 }
 
-void GameObject::drawAt(sf::RenderTarget& window, sf::Vector2f point)
+void GameObject::glideTo(sf::Vector2f point)
 {
     target = point;
     pos = glideStep(pos, target);
     shape.setPosition(pos);
-    window.draw(shape);
 }
+
+void GameObject::draw(sf::RenderTarget& window) const { window.draw(shape); }
 
 void GameObject::hold(std::unique_ptr<GameObject>) {}
 void GameObject::dropHeld() {}
@@ -38,13 +39,20 @@ int GameObject::getGroup() const { return group; }
 
 Box::Box(const sf::Texture* texture, sf::Vector2f point) : GameObject(BoxKind, 0, texture, point) {}
 
-void Box::drawAt(sf::RenderTarget& window, sf::Vector2f point)
+void Box::glideTo(sf::Vector2f point)
 {
-    GameObject::drawAt(window, point);
+    GameObject::glideTo(point);
     // The load heads for a point above the box's target, not its current
     // position, so box and load arrive together.
     if (held)
-        held->drawAt(window, {point.x, point.y - raiseOffset});
+        held->glideTo({point.x, point.y - raiseOffset});
+}
+
+void Box::draw(sf::RenderTarget& window) const
+{
+    GameObject::draw(window);
+    if (held)
+        held->draw(window);
 }
 
 void Box::hold(std::unique_ptr<GameObject> object)

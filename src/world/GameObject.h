@@ -32,7 +32,9 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    virtual void drawAt(sf::RenderTarget& target, sf::Vector2f point);
+    // Heads for the point and covers half the remaining way (one frame's glide).
+    virtual void glideTo(sf::Vector2f point);
+    virtual void draw(sf::RenderTarget& target) const;
     virtual void hold(std::unique_ptr<GameObject> object);
     virtual void dropHeld();
     virtual int getGroup() const;
@@ -48,7 +50,8 @@ class Box : public GameObject {
 public:
     Box(const sf::Texture* texture, sf::Vector2f point);
 
-    void drawAt(sf::RenderTarget& target, sf::Vector2f point) override;
+    void glideTo(sf::Vector2f point) override;
+    void draw(sf::RenderTarget& target) const override;
     void hold(std::unique_ptr<GameObject> object) override;
     void dropHeld() override;
     int getGroup() const override;

@@ -2,7 +2,7 @@
 
 #include "world/Grid.h"
 
-struct Game;
+#include <SFML/System/Vector2.hpp>
 
 struct MousePick {
     bool inField = false;   // the pointer is inside the field area
@@ -10,12 +10,9 @@ struct MousePick {
     Cell cell;
 };
 
-// Turns Game::mousePos into a cell. Inside the field area the point is shifted
-// by the pick offsets and written back to mousePos, so the buttons tested
-// later in the same pass see the shifted point. The field bounds are raw
-// pixels while the grid scales, so on large displays a point can map outside
-// the grid; such a point has no cell and nothing is indexed with it.
-MousePick tileAtMouse(Game& game);
-
-// Moves the hover highlight onto the picked cell, if any.
-void moveHoverToPick(Game& game, const MousePick& pick);
+// Turns the pointer into a cell. Inside the field area the point is shifted
+// by the pick offsets and written back, so the buttons tested later in the
+// same pass see the shifted point. The field bounds are raw pixels while the
+// grid scales, so on large displays a point can map outside the grid; such a
+// point has no cell and nothing is indexed with it.
+MousePick tileAtMouse(sf::Vector2i& mousePos);

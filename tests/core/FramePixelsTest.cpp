@@ -6,6 +6,13 @@ namespace {
 
 class FramePixels : public GameHarness {
 protected:
+    Headless setup() const override
+    {
+        Headless withAssets = GameHarness::setup();
+        withAssets.withAssets = true;
+        return withAssets;
+    }
+
     void prepareLevelFolder() override
     {
         writeLevel("1", LevelBytes("00a")
@@ -22,7 +29,7 @@ protected:
         ASSERT_TRUE(atlas.loadFromFile((sourceDir() / "assets" / "textures.png").string()));
         game->screen = Play;
         pass();
-        frame = lastFrame();
+        frame = drawnFrame();
     }
 
     // The opaque pixels of a sprite's upper middle, which neither the row
@@ -51,11 +58,6 @@ protected:
     sf::Image atlas;
     sf::Image frame;
 };
-
-TEST_F(FramePixels, FrameHasTheWindowSize)
-{
-    EXPECT_EQ(frame.getSize(), sf::Vector2u(1920, 1080));
-}
 
 TEST_F(FramePixels, BasesShowTheirSprites)
 {

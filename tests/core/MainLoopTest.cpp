@@ -1,5 +1,6 @@
 #include "core/LayoutScale.h"
 #include "core/MainLoop.h"
+#include "ui/ResultScreen.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
 
@@ -19,7 +20,7 @@ TEST_F(MainLoop, StartsOnTheMainMenuOverLevelOne)
     EXPECT_EQ(enemyCount(), 1);
     EXPECT_EQ(game->playerCol, 17);
     EXPECT_EQ(game->spawnRate, 3);
-    EXPECT_TRUE(game->window->isOpen());
+    EXPECT_TRUE(game->isOpen());
 }
 
 TEST_F(MainLoop, ClosesOnThePressIntoTheTopRightCorner)
@@ -41,7 +42,7 @@ TEST_F(MainLoop, ClosesOnThePressIntoTheTopRightCorner)
             startGame();
             game->screen = screen;
             clickAt(c.x, c.y, c.button);
-            EXPECT_EQ(game->window->isOpen(), !c.closes) << c.x << "," << c.y << " on screen " << screen;
+            EXPECT_EQ(game->isOpen(), !c.closes) << c.x << "," << c.y << " on screen " << screen;
         }
     }
 }
@@ -52,11 +53,11 @@ TEST_F(MainLoop, ClosesOnEscapeAndOnTheCloseRequest)
         startGame();
         game->screen = screen;
         pass(scripted::keyPress(sf::Keyboard::Escape));
-        EXPECT_FALSE(game->window->isOpen());
+        EXPECT_FALSE(game->isOpen());
         startGame();
         game->screen = screen;
         pass(scripted::closed());
-        EXPECT_FALSE(game->window->isOpen());
+        EXPECT_FALSE(game->isOpen());
     }
 }
 
@@ -65,7 +66,7 @@ TEST_F(MainLoop, OtherKeysAndReleasesInTheCornerDoNotClose)
     passAt(right() - 5, 5, scripted::mouseRelease(right() - 5, 5));
     pass(scripted::keyPress(sf::Keyboard::Q));
     pass(scripted::mouseMove(right() - 5, 5));
-    EXPECT_TRUE(game->window->isOpen());
+    EXPECT_TRUE(game->isOpen());
 }
 
 TEST_F(MainLoop, TakesOneEventPerPassInOrder)
@@ -75,16 +76,16 @@ TEST_F(MainLoop, TakesOneEventPerPassInOrder)
     game->inputFocus = true;
     pass();  // the text event queued first
     EXPECT_EQ(game->menuNameField.labelText(), "a");
-    EXPECT_TRUE(game->window->isOpen());
+    EXPECT_TRUE(game->isOpen());
     pass();
-    EXPECT_FALSE(game->window->isOpen());
+    EXPECT_FALSE(game->isOpen());
 }
 
 TEST_F(MainLoop, AnUnknownScreenSkipsStepAndFrame)
 {
     game->screen = 7;
     pass(scripted::keyPress(sf::Keyboard::Escape));
-    EXPECT_TRUE(game->window->isOpen());
+    EXPECT_TRUE(game->isOpen());
 }
 
 class ResultScreen : public MainLoop {

@@ -6,6 +6,7 @@
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
+#include "ui/ScreenLayout.h"
 #include "world/GameObject.h"
 
 #include <algorithm>
@@ -17,18 +18,20 @@ namespace {
 
 enum EnemyKind { NoEnemy, LandEnemy, WaterEnemy };
 
+// Levels are loaded the way the screens load them, so the labels that show
+// a level's name and settings are checked too.
 class LevelLoaderTest : public GameHarness {
 protected:
     void load(const std::string& bytes, bool full = true, const std::string& name = "test")
     {
         writeLevel(name, bytes);
-        loadLevel(*game, name, full);
+        openLevel(*game, name, full);
     }
 
-    // loadLevel with what it wrote to the error stream.
+    // A load with what it wrote to the error stream.
     std::string loadCapturingErrors(const std::string& name, bool full = true)
     {
-        return errorsWrittenBy([&] { loadLevel(*game, name, full); });
+        return errorsWrittenBy([&] { openLevel(*game, name, full); });
     }
 
     // Callers check first that the cell has an object.
@@ -422,10 +425,10 @@ TEST_F(LevelLoaderTest, FullLoadTwiceGivesTheSameFieldAndRandomSequence)
             draws.push_back(random15::next());
         return draws;
     };
-    loadLevel(*game, "twice", true);
+    openLevel(*game, "twice", true);
     const std::string firstWorld = world();
     const std::vector<int> first = firstDraws();
-    loadLevel(*game, "twice", true);
+    openLevel(*game, "twice", true);
     EXPECT_EQ(world(), firstWorld);
     EXPECT_EQ(firstDraws(), first);
 }

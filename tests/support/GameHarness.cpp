@@ -1,8 +1,11 @@
 #include "support/GameHarness.h"
 
+#include "core/FrameRenderer.h"
+#include "core/LayoutScale.h"
 #include "core/MainLoop.h"
 
-#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Window/VideoMode.hpp>
 #include <fstream>
 
 void GameHarness::SetUp()
@@ -14,12 +17,20 @@ void GameHarness::SetUp()
 
 void GameHarness::TearDown() { game.reset(); }
 
+Headless GameHarness::setup() const
+{
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    Headless headless;
+    headless.width = static_cast<float>(desktop.width);
+    headless.height = static_cast<float>(desktop.height);
+    headless.level = "1";
+    return headless;
+}
+
 void GameHarness::startGame()
 {
-    game.reset();  // only one full-screen window may exist at a time
-    game = std::make_unique<Game>(SoundBank::Mode::Silent);
-    // Passes need not wait for the display: nothing here measures time.
-    game->window->setFramerateLimit(0);
+    game.reset();
+    game = std::make_unique<Game>(setup());
     auto scripted = std::make_unique<ScriptedInput>();
     input = scripted.get();
     game->input = std::move(scripted);
@@ -35,13 +46,6 @@ void GameHarness::writeIndex(const std::string& bytes)
     std::ofstream(workDir.levelDir() / "l_summary.txt", std::ios::binary) << bytes;
 }
 
-void GameHarness::copyFixtureLevel(const std::string& fixture, const std::string& name)
-{
-    std::filesystem::copy_file(sourceDir() / "tests" / "fixtures" / fixture,
-                               workDir.levelDir() / (name + ".txt"),
-                               std::filesystem::copy_options::overwrite_existing);
-}
-
 void GameHarness::pass(std::optional<sf::Event> event)
 {
     passAt(input->mouse.x, input->mouse.y, event);
@@ -50,7 +54,7 @@ void GameHarness::pass(std::optional<sf::Event> event)
 void GameHarness::passAt(int x, int y, std::optional<sf::Event> event)
 {
     input->push({event, {x, y}});
-    runPass(*game);
+    runPassWithoutDrawing(*game);
 }
 
 void GameHarness::clickAt(int x, int y, sf::Mouse::Button button)
@@ -70,18 +74,13 @@ void GameHarness::typeText(const std::string& windows1252)
         pass(scripted::textEntered(static_cast<unsigned char>(c)));
 }
 
-void GameHarness::settle(int passes)
+sf::Image GameHarness::drawnFrame()
 {
-    for (int i = 0; i < passes; ++i)
-        pass();
-}
-
-sf::Image GameHarness::lastFrame()
-{
-    sf::Texture frame;
-    frame.create(game->window->getSize().x, game->window->getSize().y);
-    frame.update(*game->window);
-    return frame.copyToImage();
+    sf::RenderTexture frame;
+    frame.create(static_cast<unsigned>(layout().W), static_cast<unsigned>(layout().H));
+    drawFrame(*game, frame);
+    frame.display();
+    return frame.getTexture().copyToImage();
 }
 
 sf::Vector2i centreOf(const Button& button)

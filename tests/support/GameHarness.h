@@ -9,10 +9,12 @@
 #include <memory>
 #include <string>
 
-// A real Game on the virtual display, started in a private working folder
-// whose assets/ and sounds/ are the generated ones and whose level/ folder
-// holds only what the test puts there. Input comes from a script that goes
-// through the same event prologue as the window's events.
+// A real Game without a window, built at the size of the test's display in a
+// private working folder whose assets/ and sounds/ are the generated ones and
+// whose level/ folder holds only what the test puts there; level "1" is
+// loaded as at start-up. Input comes from a script that goes through the
+// same event prologue as the window's events, and a pass runs the screen step
+// and the field mechanics without drawing.
 class GameHarness : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -21,12 +23,11 @@ protected:
     // Writes level/<name>.txt (before or after the game starts).
     void writeLevel(const std::string& name, const std::string& bytes);
     void writeIndex(const std::string& bytes);
-    // Copies a file of tests/fixtures into level/.
-    void copyFixtureLevel(const std::string& fixture, const std::string& name);
-
     // Builds the game; SetUp does it unless startsGameInSetUp() says otherwise.
     void startGame();
     virtual bool startsGameInSetUp() const { return true; }
+    // How the game is built; tests that look at pixels ask for the assets.
+    virtual Headless setup() const;
     // Levels to write before the game starts (level "1" is loaded at start-up).
     virtual void prepareLevelFolder() {}
 
@@ -37,11 +38,9 @@ protected:
     void clickAt(int x, int y, sf::Mouse::Button button = sf::Mouse::Left);
     void clickOn(const Button& button, sf::Mouse::Button which = sf::Mouse::Left);
     void typeText(const std::string& windows1252);
-    // Runs passes without input until the gliding figures have arrived.
-    void settle(int passes = 12);
 
-    // The picture of the frame drawn last.
-    sf::Image lastFrame();
+    // The frame the game would show now, drawn into a render texture.
+    sf::Image drawnFrame();
 
     Tile& tile(int col, int row) { return game->tileAt(col, row); }
     int enemyCount() const { return static_cast<int>(game->enemies.size()); }

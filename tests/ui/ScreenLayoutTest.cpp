@@ -103,7 +103,7 @@ TEST_F(Desktop1280x720Layout, DesignLengthsScaleButRawPixelsDoNot)
 TEST_F(Desktop1280x720Layout, MainMenuFitsTheSmallScreen)
 {
     pass();
-    const sf::Image frame = lastFrame();
+    const sf::Image frame = drawnFrame();
     EXPECT_EQ(frame.getSize(), sf::Vector2u(1280, 720));
     // The "Level spielen" button shows its dark grey through the panel.
     const sf::Vector2i centre = centreOf(game->buttons[PlayLevelButton]);

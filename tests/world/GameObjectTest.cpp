@@ -1,40 +1,33 @@
 #include "world/GameObject.h"
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
 namespace {
 
-class GameObjects : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(canvas.create(64, 64)); }
-    sf::RenderTexture canvas;
-};
-
-TEST_F(GameObjects, GlideHalvesTheDistanceThenSnaps)
+TEST(GameObjects, GlideHalvesTheDistanceThenSnaps)
 {
     Box box(nullptr, {100, 0});
     const float expected[] = {50, 25, 12.5f, 6.25f, 3.125f, 1.5625f, 0.78125f, 0};
     for (float distance : expected) {
-        box.drawAt(canvas, {0, 0});
+        box.glideTo({0, 0});
         EXPECT_FLOAT_EQ(box.pos.x, distance);
         EXPECT_EQ(box.shape.getPosition(), box.pos);
     }
 }
 
-TEST_F(GameObjects, MadeInPlaceDoesNotGlide)
+TEST(GameObjects, MadeInPlaceDoesNotGlide)
 {
     Sphere sphere(1, nullptr, {10, 20});
-    sphere.drawAt(canvas, {10, 20});
+    sphere.glideTo({10, 20});
     EXPECT_EQ(sphere.pos, sf::Vector2f(10, 20));
 }
 
-TEST_F(GameObjects, LoadHeadsAboveTheBoxTarget)
+TEST(GameObjects, LoadHeadsAboveTheBoxTarget)
 {
     Box box(nullptr, {0, 40});
     box.hold(std::make_unique<Sphere>(2, nullptr, sf::Vector2f(0, 40)));
     for (int frame = 0; frame < 10; ++frame)
-        box.drawAt(canvas, {0, 40});
+        box.glideTo({0, 40});
     EXPECT_EQ(box.held->pos, sf::Vector2f(0, 33));
 }
 

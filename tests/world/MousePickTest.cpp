@@ -1,5 +1,7 @@
 #include "world/MousePick.h"
 
+#include "ui/FieldPointer.h"
+
 #include "support/GameHarness.h"
 
 namespace {
@@ -9,7 +11,7 @@ using MousePickTest = GameHarness;
 MousePick pickAt(Game& game, int x, int y)
 {
     game.mousePos = {x, y};
-    return tileAtMouse(game);
+    return tileAtMouse(game.mousePos);
 }
 
 TEST_F(MousePickTest, FieldBoundsAreRawPixels)
@@ -55,8 +57,8 @@ TEST_F(MousePickTest, EveryPointOfTheFieldHitsTheInnerCells)
 TEST_F(MousePickTest, HoverMovesToTheStandingPointOfThePickedCell)
 {
     tile(2, 3).raised = true;
-    const MousePick pick{true, true, {2, 3}};
-    moveHoverToPick(*game, pick);
+    game->mousePos = {130, 190};
+    ASSERT_EQ(pointAtField(*game).cell, (Cell{2, 3}));
     EXPECT_EQ(game->hoverShape.getPosition(), pixelPosition(2, 3) - sf::Vector2f(0, 7));
 }
 
@@ -64,12 +66,12 @@ using Desktop2560x1440MousePick = GameHarness;
 
 TEST_F(Desktop2560x1440MousePick, LowestStripMapsOutsideTheGrid)
 {
-    const MousePick pick = pickAt(*game, 1000, 1240);
+    const sf::Vector2f before = game->hoverShape.getPosition();
+    game->mousePos = {1000, 1240};
+    const MousePick pick = pointAtField(*game);
     EXPECT_TRUE(pick.inField);
     EXPECT_FALSE(pick.hasCell);
     EXPECT_EQ(pick.cell.row, 24);
-    const sf::Vector2f before = game->hoverShape.getPosition();
-    moveHoverToPick(*game, pick);
     EXPECT_EQ(game->hoverShape.getPosition(), before);
 }
 

@@ -5,6 +5,7 @@
 #include "core/FrameRenderer.h"
 #include "core/Game.h"
 #include "levels/LevelLoader.h"
+#include "play/FieldMechanics.h"
 
 #include <SFML/Graphics/VertexArray.hpp>
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "core/FrameRenderer.h"
+#include "play/FieldMechanics.h"
 
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"

@@ -1,0 +1,50 @@
+// Start-up and shut-down: the top of the layers, since building a Game means
+// opening its window and laying out every screen.
+#include "core/Game.h"
+
+#include "core/LayoutScale.h"
+#include "core/TextureTable.h"
+#include "core/Textures.h"
+#include "ui/ScreenLayout.h"
+
+#include <ctime>
+
+Game::Game(SoundBank::Mode soundMode) : soundBank(soundMode)
+{
+    moveSeed = static_cast<int>(static_cast<std::uint32_t>(std::time(nullptr)));
+    openWindow(*this);
+    input = std::make_unique<WindowInput>(*window);
+    loadTextures(*this);
+    buildInterface(*this, "1");
+}
+
+Game::Game(const Headless& setup) : soundBank(SoundBank::Mode::Silent)
+{
+    moveSeed = static_cast<int>(static_cast<std::uint32_t>(std::time(nullptr)));
+    setLayout(computeLayout(setup.width, setup.height));
+    input = std::make_unique<NoInput>();
+    if (setup.withAssets) {
+        loadFont(*this);
+        loadTextures(*this);
+    } else {
+        pointTextureTable(*this);
+    }
+    buildInterface(*this, setup.level);
+}
+
+Game::~Game()
+{
+    // The window goes first; the input source reads from it.
+    input.reset();
+    window.reset();
+}
+
+bool Game::isOpen() const { return window ? window->isOpen() : !closedWithoutWindow; }
+
+void Game::close()
+{
+    if (window)
+        window->close();
+    else
+        closedWithoutWindow = true;
+}
