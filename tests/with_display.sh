@@ -12,6 +12,9 @@ mkfifo "$work/display"
 # test that builds and drops GL contexts one after another would run into.
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
+# The display goes with the test, also when the test is stopped by a signal.
+trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 143' INT TERM
 if ! read -r number <"$work/display"; then
     cat "$work/xvfb.log" >&2
     exit 1
@@ -19,7 +22,3 @@ fi
 export DISPLAY=":$number"
 export ALSOFT_DRIVERS=null
 "$@"
-status=$?
-kill "$xvfb" 2>/dev/null
-wait "$xvfb" 2>/dev/null
-exit $status

@@ -57,6 +57,20 @@ constexpr std::array<AtlasCell, spriteCount> atlasCells = {{
     {Sprite::BorderBase, 192, 448},   {Sprite::RaisedBase, 256, 128},  {Sprite::GoalClosed, 384, 64},
 }};
 
+// Each sprite at its own index, and every cell inside the atlas.
+constexpr bool atlasTableIsConsistent()
+{
+    for (int i = 0; i < spriteCount; ++i) {
+        const AtlasCell& cell = atlasCells[i];
+        if (static_cast<int>(cell.sprite) != i || cell.left % atlasCellSize != 0 || cell.top % atlasCellSize != 0 ||
+            cell.left < 0 || cell.left >= atlasColumns * atlasCellSize || cell.top < 0 ||
+            cell.top >= atlasRows * atlasCellSize)
+            return false;
+    }
+    return true;
+}
+static_assert(atlasTableIsConsistent(), "atlasCells must follow the order of Sprite and stay inside the atlas");
+
 constexpr const AtlasCell& atlasCell(Sprite sprite) { return atlasCells[static_cast<int>(sprite)]; }
 
 // Sprites of the three colour groups follow each other in the enum.

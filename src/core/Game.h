@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AtlasCells.h"
+#include "core/GameTextures.h"
 #include "core/InputSource.h"
 #include "core/Screen.h"
 #include "core/SoundBank.h"
@@ -75,11 +77,15 @@ enum ButtonId : int {
 // layout comes from the given size, the sound bank is silent, and nothing is
 // read from assets/ unless asked for.
 struct Headless {
+    // None makes no texture at all, so nothing needs a graphics context or a
+    // display; Blank makes them empty (pointers to compare, nothing to draw);
+    // Loaded also loads the font and cuts the sprites from the atlas, so
+    // frames can be drawn into a render texture.
+    enum class Pictures { None, Blank, Loaded };
+
     float width = 1920.0f;
     float height = 1080.0f;
-    // Loads the font and cuts the sprites from the atlas, so frames can be
-    // drawn into a render texture (that needs a GL context, not a window).
-    bool withAssets = false;
+    Pictures pictures = Pictures::None;
     // Loaded as the start-up loads level "1"; empty loads nothing.
     std::string level;
 };
@@ -121,8 +127,6 @@ struct Game {
     Button menuNameField;
     Button editorNameField;
     bool inputFocus = false;
-    sf::Texture crossTexture;
-    sf::Texture hoverTexture;
     sf::RectangleShape hoverShape;
     sf::RectangleShape closeShape;
     sf::RectangleShape playerMarker;
@@ -132,29 +136,20 @@ struct Game {
     sf::RectangleShape titleBox;
     sf::Text resultText;
     sf::RectangleShape searchIcon;
-    sf::Texture searchTexture;
     std::array<const sf::Texture*, textureCodeCount> textureByCode{};
-    std::array<sf::Texture, textureCodeCount> codeTextures;  // own textures of textureByCode entries
-    std::array<sf::Texture, 2> enemyTextures;
-    std::array<sf::Texture, 2> spawnerTextures;
-    std::array<sf::Texture, 3> portalTextures;
-    std::array<sf::Texture, 3> receptacleTextures;
-    std::array<sf::Texture, 3> painterTextures;
-    std::array<sf::Texture, 3> oneWayTextures;
-    std::array<sf::Texture, 3> sphereTextures;
-    std::array<sf::Texture, 3> monumentTextures;
-    std::array<sf::Texture, 3> plateTextures;
-    std::array<sf::Texture, 3> gateTextures;
     std::array<sf::RectangleShape, textureCodeCount> paletteShapes;
-    sf::Texture gateOpenTexture;
-    sf::Texture liftEmptyTexture;
-    sf::Texture borderBaseTexture;
-    sf::Texture raisedBaseTexture;
-    sf::Texture goalClosedTexture;
+    // Every picture; none at all in a Game built without them, so that such
+    // a Game needs no graphics context (and no display).
+    std::unique_ptr<GameTextures> pictures;
 
     // Where the event prologue reads from; the window unless a test replaced it.
     std::unique_ptr<InputSource> input;
     bool closedWithoutWindow = false;
+
+    // The texture of an atlas sprite, or null without pictures. A group
+    // outside 0..2 has no look of its own and shows group 0.
+    const sf::Texture* texture(Sprite sprite) const;
+    const sf::Texture* groupTexture(Sprite groupZero, int group) const;
 
     // The window, or for a Game without one, whether nothing closed it yet.
     bool isOpen() const;

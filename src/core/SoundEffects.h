@@ -24,6 +24,15 @@ constexpr std::array<const char*, effectCount> effectFiles = {
     "sounds/spawn.wav",      "sounds/painter.wav",
 };
 
+constexpr bool everyEffectHasAFile()
+{
+    for (const char* file : effectFiles)
+        if (file == nullptr)
+            return false;
+    return true;
+}
+static_assert(everyEffectHasAFile(), "effectFiles must name a file for every Effect");
+
 constexpr const char* musicFile = "sounds/Island Whip.wav";
 
 constexpr const char* effectFile(Effect effect) { return effectFiles[static_cast<int>(effect)]; }

@@ -9,7 +9,7 @@
 
 #include <ctime>
 
-Game::Game(SoundBank::Mode soundMode) : soundBank(soundMode)
+Game::Game(SoundBank::Mode soundMode) : soundBank(soundMode), pictures(std::make_unique<GameTextures>())
 {
     moveSeed = static_cast<int>(static_cast<std::uint32_t>(std::time(nullptr)));
     openWindow(*this);
@@ -23,7 +23,9 @@ Game::Game(const Headless& setup) : soundBank(SoundBank::Mode::Silent)
     moveSeed = static_cast<int>(static_cast<std::uint32_t>(std::time(nullptr)));
     setLayout(computeLayout(setup.width, setup.height));
     input = std::make_unique<NoInput>();
-    if (setup.withAssets) {
+    if (setup.pictures != Headless::Pictures::None)
+        pictures = std::make_unique<GameTextures>();
+    if (setup.pictures == Headless::Pictures::Loaded) {
         loadFont(*this);
         loadTextures(*this);
     } else {
@@ -37,6 +39,16 @@ Game::~Game()
     // The window goes first; the input source reads from it.
     input.reset();
     window.reset();
+}
+
+const sf::Texture* Game::texture(Sprite sprite) const
+{
+    return pictures ? &pictures->sprites[static_cast<int>(sprite)] : nullptr;
+}
+
+const sf::Texture* Game::groupTexture(Sprite groupZero, int group) const
+{
+    return texture(groupSprite(groupZero, group >= 0 && group <= 2 ? group : 0));
 }
 
 bool Game::isOpen() const { return window ? window->isOpen() : !closedWithoutWindow; }

@@ -5,20 +5,14 @@
 void pointTextureTable(Game& game)
 {
     for (const CodeSprite& own : ownCodeSprites)
-        game.textureByCode[own.entry] = &game.codeTextures[own.entry];
+        game.textureByCode[own.entry] = game.texture(own.sprite);
     pointGroupTextures(game, 0);
-    game.textureByCode[SpawnerEntry] = &game.spawnerTextures[0];
-    game.textureByCode[EnemyEntry] = &game.enemyTextures[0];
+    game.textureByCode[SpawnerEntry] = game.texture(Sprite::SpawnerLand);
+    game.textureByCode[EnemyEntry] = game.texture(Sprite::EnemyLand);
 }
 
 void pointGroupTextures(Game& game, int group)
 {
-    game.textureByCode[PressurePlate] = &game.plateTextures[group];
-    game.textureByCode[Portal] = &game.portalTextures[group];
-    game.textureByCode[GateClosed] = &game.gateTextures[group];
-    game.textureByCode[Receptacle] = &game.receptacleTextures[group];
-    game.textureByCode[Painter] = &game.painterTextures[group];
-    game.textureByCode[OneWay] = &game.oneWayTextures[group];
-    game.textureByCode[SphereEntry] = &game.sphereTextures[group];
-    game.textureByCode[MonumentEntry] = &game.monumentTextures[group];
+    for (const GroupedEntry& grouped : groupedEntries)
+        game.textureByCode[grouped.entry] = game.groupTexture(grouped.groupZero, group);
 }

@@ -21,6 +21,34 @@ inline constexpr CodeSprite ownCodeSprites[] = {
     {24, Sprite::Sanctuary},    {25, Sprite::Box},        {28, Sprite::Boat},
 };
 
+// Entries of textureByCode that show the look of the current colour group,
+// with the sprite of group 0 (groups 1 and 2 follow it in the atlas table).
+struct GroupedEntry {
+    int entry;
+    Sprite groupZero;
+};
+
+inline constexpr GroupedEntry groupedEntries[] = {
+    {13, Sprite::Plate0},      {15, Sprite::Portal0},  {18, Sprite::Gate0},     {19, Sprite::Receptacle0},
+    {20, Sprite::Painter0},    {21, Sprite::OneWay0},  {26, Sprite::Sphere0},   {27, Sprite::Monument0},
+};
+
+// Own entries ascend; grouped entries start at group 0 and have three looks.
+constexpr bool textureEntryTablesAreConsistent()
+{
+    int previous = -1;
+    for (const CodeSprite& own : ownCodeSprites) {
+        if (own.entry <= previous)
+            return false;
+        previous = own.entry;
+    }
+    for (const GroupedEntry& grouped : groupedEntries)
+        if (static_cast<int>(grouped.groupZero) + 2 >= spriteCount)
+            return false;
+    return true;
+}
+static_assert(textureEntryTablesAreConsistent(), "texture entry tables out of order");
+
 // Points every entry of textureByCode at its start-up texture: the own ones,
 // group 0 of the grouped ones, the land looks of spawner and enemy.
 void pointTextureTable(Game& game);

@@ -54,7 +54,7 @@ std::unique_ptr<GameObject> makeObject(Game& game, int kind, bool onWater, sf::V
     case BoatKind: return std::make_unique<Boat>(game.textureByCode[BoatEntry], point);
     case SpawnerKind:
         // The entry keeps the look of the last spawner loaded.
-        game.textureByCode[SpawnerEntry] = &game.spawnerTextures[onWater ? 1 : 0];
+        game.textureByCode[SpawnerEntry] = game.texture(onWater ? Sprite::SpawnerWater : Sprite::SpawnerLand);
         return std::make_unique<Spawner>(game.textureByCode[SpawnerEntry], point);
     default: return nullptr;
     }
@@ -106,7 +106,7 @@ void placePlayerStart(Game& game, const Tile& tile, int col, int row)
 
 void placeEnemy(Game& game, const Tile& tile, int col, int row, bool water)
 {
-    game.enemies.push_back(makeEnemy(&game.enemyTextures[water ? 1 : 0], col, row, tile.raised, false, water));
+    game.enemies.push_back(makeEnemy(game.texture(water ? Sprite::EnemyWater : Sprite::EnemyLand), col, row, tile.raised, false, water));
 }
 
 void applyContent(Game& game, int col, int row, bool raised, const ContentLetter& content)
@@ -156,7 +156,7 @@ void closeGoalsWhileSphereLeft(Game& game)
         return;
     for (Tile& tile : game.tiles)
         if (tile.type == Goal)
-            tile.overlay.setTexture(&game.goalClosedTexture, false);
+            tile.overlay.setTexture(game.texture(Sprite::GoalClosed), false);
 }
 
 void faceEnemiesTowardsPlayer(Game& game)

@@ -14,7 +14,7 @@ void openGate(Game& game, Tile& gate)
 {
     applyHeightLook(gate);
     gate.type = GateOpen;
-    gate.overlay.setTexture(&game.gateOpenTexture, false);
+    gate.overlay.setTexture(game.texture(Sprite::GateOpen), false);
     game.soundBank.playEffectOnce(Effect::OpenGate);
 }
 
@@ -34,7 +34,7 @@ void crushOnGate(Game& game, Tile& gate, int col, int row)
 
 void closeGate(Game& game, Tile& gate, int col, int row)
 {
-    const sf::Texture* closed = &game.gateTextures[gate.group];
+    const sf::Texture* closed = game.groupTexture(Sprite::Gate0, gate.group);
     game.textureByCode[GateClosed] = closed;
     applyHeightLook(gate);
     gate.type = GateClosed;

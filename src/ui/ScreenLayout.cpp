@@ -6,6 +6,8 @@
 #include "levels/LevelLoader.h"
 #include "ui/Captions.h"
 
+#include <iterator>
+
 namespace {
 
 // Design lengths of a push button: x is either from the left edge, from the
@@ -21,7 +23,7 @@ struct ButtonSpec {
 };
 
 // Indexed like Game::buttons.
-constexpr ButtonSpec buttonSpecs[buttonCount] = {
+constexpr ButtonSpec buttonSpecs[] = {
     {"Menu", Editor, Anchor::Left, 40, 20, 50, 30, 16},
     {"Spielfeld leeren", Editor, Anchor::Left, 110, 20, 120, 30, 16},
     {"Design \xE4ndern", Editor, Anchor::Left, 110, 60, 120, 30, 16},
@@ -52,6 +54,27 @@ constexpr ButtonSpec buttonSpecs[buttonCount] = {
     {"Hauptmenu", Result, Anchor::Centre, -200, 300, 400, 100, 40},
     {"Level neustarten", Result, Anchor::Centre, -200, 450, 400, 100, 40},
 };
+
+constexpr bool sameText(const char* a, const char* b)
+{
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// The table has every button, and the buttons other code names by index
+// carry the labels they are named for.
+static_assert(std::size(buttonSpecs) == buttonCount, "one spec per button");
+static_assert(sameText(buttonSpecs[MenuButton].label, "Menu") && sameText(buttonSpecs[RestartButton].label, "Level neustarten") &&
+                  sameText(buttonSpecs[FirstPresetButton].label, "Preset 1") &&
+                  sameText(buttonSpecs[SaveButton].label, "Speichern") &&
+                  sameText(buttonSpecs[SeedZeroButton].label, "X") &&
+                  sameText(buttonSpecs[ResultMenuButton].label, "Hauptmenu") &&
+                  sameText(buttonSpecs[EffectsLouderButton].label, "+") &&
+                  sameText(buttonSpecs[MusicSofterButton].label, "-"),
+              "button specs out of order");
 
 // The order in which the buttons are set up.
 constexpr int buttonSetUpOrder[buttonCount] = {0,  1,  2,  16, 17, 18, 19, 20, 9,  10,
@@ -96,18 +119,18 @@ void setUpTextsAndMarkers(Game& game)
     game.titleBox.setOutlineThickness(5.0f);
     game.resultText.setFont(game.font);
     game.resultText.setCharacterSize(60);
-    game.closeShape.setTexture(&game.crossTexture, false);
+    game.closeShape.setTexture(game.pictures ? &game.pictures->cross : nullptr, false);
     game.closeShape.setSize({32.0f, 32.0f});
     game.closeShape.setPosition(s.W - 32.0f, 0.0f);
-    setTileShape(game.hoverShape, &game.hoverTexture);
+    setTileShape(game.hoverShape, game.texture(Sprite::Hover));
     game.hoverShape.setPosition(-100.0f, -100.0f);
     setTileShape(game.playerMarker, game.textureByCode[PlayerEntry]);
 }
 
 TileTextures placementTextures(Game& game, int col, int row)
 {
-    return {isBorder(col, row) ? &game.borderBaseTexture : game.textureByCode[InnerFlatBaseEntry],
-            game.textureByCode[NormalBaseEntry], &game.raisedBaseTexture, &game.liftEmptyTexture,
+    return {isBorder(col, row) ? game.texture(Sprite::BorderBase) : game.textureByCode[InnerFlatBaseEntry],
+            game.textureByCode[NormalBaseEntry], game.texture(Sprite::RaisedBase), game.texture(Sprite::LiftEmpty),
             game.textureByCode[LiftLoadedEntry]};
 }
 
@@ -174,7 +197,7 @@ void setUpPanelAndIcons(Game& game)
 void setUpFields(Game& game)
 {
     const LayoutScale& s = layout();
-    game.searchIcon.setTexture(&game.searchTexture, false);
+    game.searchIcon.setTexture(game.pictures ? &game.pictures->search : nullptr, false);
     game.searchIcon.setPosition(s.menuLeft + 950.0f * s.sx, 500.0f * s.sy);
     game.searchIcon.setSize({50.0f * s.sx, 50.0f * s.sy});
     game.menuNameField.setUpField({s.menuLeft + 400.0f * s.sx, 500.0f * s.sy}, {600.0f * s.sx, 50.0f * s.sy},

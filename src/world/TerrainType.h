@@ -72,6 +72,15 @@ constexpr std::array<TerrainInfo, terrainCodeCount> terrainTable = {{
     {GateOpen, "GateOpen", 's', false, false},
 }};
 
+constexpr bool terrainTableInCodeOrder()
+{
+    for (int code = 0; code < terrainCodeCount; ++code)
+        if (terrainTable[code].code != code || terrainTable[code].name == nullptr)
+            return false;
+    return true;
+}
+static_assert(terrainTableInCodeOrder(), "terrainTable must list every code at its own index");
+
 constexpr bool isTerrainCode(int code) { return code >= 0 && code < terrainCodeCount; }
 
 // Water, Plank, Floe, CrackedFloe and Sanctuary: never raised.

@@ -9,7 +9,7 @@ protected:
     Headless setup() const override
     {
         Headless withAssets = GameHarness::setup();
-        withAssets.withAssets = true;
+        withAssets.pictures = Headless::Pictures::Loaded;
         return withAssets;
     }
 

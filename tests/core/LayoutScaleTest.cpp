@@ -1,4 +1,7 @@
+#include "core/Game.h"
 #include "core/LayoutScale.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -43,17 +46,22 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{1280, 1024, 2.0f / 3, 1024.0f / 1080, 128.0f / 3, 112.0f / 3, 36 * 1024.0f / 1080,
                    -80.0f / 3, 50 * 1024.0f / 1080, 640 - 1000.0f / 3}));
 
-TEST(LayoutOfThisRun, FollowsTheDesktopOfTheDisplay)
-{
-    EXPECT_FLOAT_EQ(layout().W, 1920.0f);
-    EXPECT_FLOAT_EQ(layout().H, 1080.0f);
-    EXPECT_FLOAT_EQ(layout().sx, 1.0f);
-}
-
 TEST(Desktop2560x1440Layout, FollowsTheDesktopOfTheDisplay)
 {
-    EXPECT_FLOAT_EQ(layout().W, 2560.0f);
-    EXPECT_FLOAT_EQ(layout().columnPitch, 224.0f / 3);
+    EXPECT_FLOAT_EQ(desktopLayout().W, 2560.0f);
+    EXPECT_FLOAT_EQ(desktopLayout().columnPitch, 224.0f / 3);
+}
+
+TEST(LayoutOfAGameWithoutWindow, ComesFromTheSizeItIsGiven)
+{
+    Headless small;
+    small.width = 1280;
+    small.height = 1024;
+    const Game game(small);
+    EXPECT_FLOAT_EQ(layout().W, 1280.0f);
+    EXPECT_FLOAT_EQ(layout().sy, 1024.0f / 1080);
+    EXPECT_EQ(game.tileAt(1, 0).position, sf::Vector2f(std::trunc(56.0f * 2 / 3 - 40.0f * 2 / 3), std::trunc(50.0f * 1024 / 1080)));
+    EXPECT_EQ(game.texture(Sprite::Box), nullptr);  // no pictures: no graphics context needed
 }
 
 } // namespace

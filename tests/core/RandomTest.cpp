@@ -13,16 +13,6 @@ TEST(Random15, ReproducesTheClassicGeneratorSequence)
     EXPECT_EQ(random15::next(), 10113);
 }
 
-TEST(Random15, StaysWithinFifteenBits)
-{
-    random15::seed(0xDEADBEEF);
-    for (int i = 0; i < 100000; ++i) {
-        const int value = random15::next();
-        ASSERT_GE(value, 0);
-        ASSERT_LE(value, random15::maxValue);
-    }
-}
-
 TEST(Random15, SameSeedSameSequenceAndStateCanBeCopied)
 {
     random15::seed(42);

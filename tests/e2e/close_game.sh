@@ -26,7 +26,11 @@ case "$how" in
         width=$(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1] }')
         xdotool mousemove $((width - 10)) 10 click 1 ;;
 esac
-timeout 60 tail --pid="$pid" -f /dev/null
+if ! timeout 60 tail --pid="$pid" -f /dev/null; then
+    echo "the game did not end" >&2
+    kill -9 "$pid" 2>/dev/null
+    exit 1
+fi
 wait "$pid"
 status=$?
 if [ "$status" -ne 0 ]; then

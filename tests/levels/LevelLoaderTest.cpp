@@ -163,7 +163,7 @@ TEST_F(LevelLoaderTest, EveryContentLetterSetsTerrainHeightGroupAndWhatStandsOnI
             EXPECT_EQ(enemy.row, 5);
             EXPECT_EQ(enemy.water, c.enemy == WaterEnemy);
             EXPECT_EQ(enemy.raised, c.enemy == LandEnemy);
-            EXPECT_EQ(enemy.shape.getTexture(), &game->enemyTextures[c.enemy == WaterEnemy ? 1 : 0]);
+            EXPECT_EQ(enemy.shape.getTexture(), game->texture(c.enemy == WaterEnemy ? Sprite::EnemyWater : Sprite::EnemyLand));
         }
         if (c.letter == 'b') {
             EXPECT_EQ(game->playerCol, 5);
@@ -185,19 +185,19 @@ TEST_F(LevelLoaderTest, ObjectsTakeTheirTexturesAndStandOnTheirCell)
     for (int col = 3; col <= 9; ++col)
         ASSERT_TRUE(tile(col, 3).object) << col;
 
-    EXPECT_EQ(objectOn(3, 3).shape.getTexture(), &game->codeTextures[BoxEntry]);
+    EXPECT_EQ(objectOn(3, 3).shape.getTexture(), game->texture(Sprite::Box));
     EXPECT_EQ(objectOn(3, 3).pos, tile(3, 3).position - raiseLift);
-    EXPECT_EQ(objectOn(4, 3).shape.getTexture(), &game->sphereTextures[2]);
+    EXPECT_EQ(objectOn(4, 3).shape.getTexture(), game->groupTexture(Sprite::Sphere0, 2));
     EXPECT_EQ(objectOn(4, 3).group, 2);
-    EXPECT_EQ(objectOn(5, 3).shape.getTexture(), &game->monumentTextures[1]);
-    EXPECT_EQ(objectOn(6, 3).shape.getTexture(), &game->codeTextures[BoatEntry]);
+    EXPECT_EQ(objectOn(5, 3).shape.getTexture(), game->groupTexture(Sprite::Monument0, 1));
+    EXPECT_EQ(objectOn(6, 3).shape.getTexture(), game->texture(Sprite::Boat));
     EXPECT_EQ(objectOn(6, 3).pos, tile(6, 3).position);  // water is never raised
-    EXPECT_EQ(objectOn(7, 3).shape.getTexture(), &game->spawnerTextures[0]);
+    EXPECT_EQ(objectOn(7, 3).shape.getTexture(), game->texture(Sprite::SpawnerLand));
     EXPECT_EQ(objectOn(7, 3).pos, tile(7, 3).position - raiseLift);
-    EXPECT_EQ(objectOn(8, 3).shape.getTexture(), &game->spawnerTextures[1]);
-    EXPECT_EQ(game->textureByCode[SpawnerEntry], &game->spawnerTextures[1]);  // the last spawner's look
+    EXPECT_EQ(objectOn(8, 3).shape.getTexture(), game->texture(Sprite::SpawnerWater));
+    EXPECT_EQ(game->textureByCode[SpawnerEntry], game->texture(Sprite::SpawnerWater));  // the last spawner's look
     ASSERT_NE(heldOn(9, 3), nullptr);
-    EXPECT_EQ(heldOn(9, 3)->shape.getTexture(), &game->sphereTextures[2]);
+    EXPECT_EQ(heldOn(9, 3)->shape.getTexture(), game->groupTexture(Sprite::Sphere0, 2));
     EXPECT_EQ(objectOn(9, 3).getGroup(), 2);
 }
 
@@ -216,12 +216,12 @@ TEST_F(LevelLoaderTest, WaterAndGroundShowNoOverlayOtherTerrainsTheirOwnOrGroupT
         {"00N", nullptr},
         {"10O", nullptr},
         {"00P", nullptr},
-        {"10d", &game->codeTextures[Tree]},
-        {"00k", &game->codeTextures[Plank]},
-        {"01n", &game->plateTextures[1]},
-        {"12H", &game->plateTextures[2]},
-        {"02v", &game->oneWayTextures[2]},
-        {"00y", &game->codeTextures[Sanctuary]},
+        {"10d", game->texture(Sprite::Tree)},
+        {"00k", game->texture(Sprite::Plank)},
+        {"01n", game->groupTexture(Sprite::Plate0, 1)},
+        {"12H", game->groupTexture(Sprite::Plate0, 2)},
+        {"02v", game->groupTexture(Sprite::OneWay0, 2)},
+        {"00y", game->texture(Sprite::Sanctuary)},
     };
     for (const Case& c : cases) {
         load(LevelBytes("00e"), false);
@@ -235,9 +235,9 @@ TEST_F(LevelLoaderTest, GroupDigitOutsideZeroToTwoKeepsTheCurrentGroup)
     load(LevelBytes().set(1, 1, "02c").set(2, 1, "07n").set(3, 1, "0xB"));
     ASSERT_TRUE(tile(3, 1).object);
     EXPECT_EQ(tile(2, 1).group, 2);
-    EXPECT_EQ(tile(2, 1).overlay.getTexture(), &game->plateTextures[2]);
+    EXPECT_EQ(tile(2, 1).overlay.getTexture(), game->groupTexture(Sprite::Plate0, 2));
     EXPECT_EQ(objectOn(3, 1).group, 2);
-    EXPECT_EQ(objectOn(3, 1).shape.getTexture(), &game->sphereTextures[2]);
+    EXPECT_EQ(objectOn(3, 1).shape.getTexture(), game->groupTexture(Sprite::Sphere0, 2));
 }
 
 TEST_F(LevelLoaderTest, CurrentGroupIsTheLastValidGroupDigit)
@@ -254,10 +254,10 @@ TEST_F(LevelLoaderTest, CurrentGroupIsTheLastValidGroupDigit)
     for (const Case& c : cases) {
         load(c.level);
         EXPECT_EQ(game->currentGroup, c.group);
-        EXPECT_EQ(game->textureByCode[PressurePlate], &game->plateTextures[c.group]);
-        EXPECT_EQ(game->textureByCode[Portal], &game->portalTextures[c.group]);
-        EXPECT_EQ(game->textureByCode[SphereEntry], &game->sphereTextures[c.group]);
-        EXPECT_EQ(game->textureByCode[MonumentEntry], &game->monumentTextures[c.group]);
+        EXPECT_EQ(game->textureByCode[PressurePlate], game->groupTexture(Sprite::Plate0, c.group));
+        EXPECT_EQ(game->textureByCode[Portal], game->groupTexture(Sprite::Portal0, c.group));
+        EXPECT_EQ(game->textureByCode[SphereEntry], game->groupTexture(Sprite::Sphere0, c.group));
+        EXPECT_EQ(game->textureByCode[MonumentEntry], game->groupTexture(Sprite::Monument0, c.group));
     }
 }
 
@@ -339,7 +339,7 @@ TEST_F(LevelLoaderTest, GoalIsClosedWhileAnySphereIsLeftAnywhereInTheFile)
     for (const Case& c : cases) {
         load(LevelBytes().set(2, 2, "00o").set(20, 20, c.other));
         EXPECT_EQ(tile(2, 2).overlay.getTexture(),
-                  c.closed ? &game->goalClosedTexture : &game->codeTextures[Goal])
+                  c.closed ? game->texture(Sprite::GoalClosed) : game->texture(Sprite::Goal))
             << c.other;
     }
 }

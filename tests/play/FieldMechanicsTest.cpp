@@ -33,7 +33,7 @@ TEST_F(PlatesAndGates, GroupOpensWhenItsLastPlateIsPressed)
     updateFieldMechanics(*game);
     EXPECT_EQ(tile(9, 5).type, GateOpen);
     EXPECT_EQ(tile(11, 5).type, GateOpen);
-    EXPECT_EQ(tile(9, 5).overlay.getTexture(), &game->gateOpenTexture);
+    EXPECT_EQ(tile(9, 5).overlay.getTexture(), game->texture(Sprite::GateOpen));
     EXPECT_EQ(played(Effect::OpenGate), 1);
     EXPECT_FALSE(game->soundBank.muteOnce);
 }
@@ -46,7 +46,7 @@ TEST_F(PlatesAndGates, ClosingGateCrushesTheObjectOnItOnce)
     standOn(7, 6);
     updateFieldMechanics(*game);
     EXPECT_EQ(tile(9, 5).type, GateClosed);
-    EXPECT_EQ(tile(9, 5).overlay.getTexture(), &game->gateTextures[0]);
+    EXPECT_EQ(tile(9, 5).overlay.getTexture(), game->groupTexture(Sprite::Gate0, 0));
     EXPECT_EQ(tile(9, 5).object, nullptr);
     EXPECT_EQ(played(Effect::Crack), 1);
     EXPECT_EQ(played(Effect::CloseGate), 1);  // two gates closed, one sound
@@ -138,7 +138,7 @@ TEST_F(OpenAndClose, RaisedGateKeepsItsHeightLook)
 {
     tile(4, 6).raised = true;
     updateFieldMechanics(*game);
-    EXPECT_EQ(tile(4, 6).base.getTexture(), &game->raisedBaseTexture);
+    EXPECT_EQ(tile(4, 6).base.getTexture(), game->texture(Sprite::RaisedBase));
     EXPECT_EQ(tile(4, 6).overlay.getPosition(), tile(4, 6).position - sf::Vector2f(0, 7));
 }
 
@@ -156,7 +156,7 @@ TEST_F(FrameMechanics, LiftIsRaisedExactlyWhileLoaded)
     lift.object.reset();
     updateFieldMechanics(*game);
     EXPECT_FALSE(lift.raised);
-    EXPECT_EQ(lift.overlay.getTexture(), &game->liftEmptyTexture);
+    EXPECT_EQ(lift.overlay.getTexture(), game->texture(Sprite::LiftEmpty));
 }
 
 TEST_F(FrameMechanics, PlayerMarkerGlidesAndSnapsOntoItsCell)

@@ -21,6 +21,7 @@ Headless GameHarness::setup() const
 {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     Headless headless;
+    headless.pictures = Headless::Pictures::Blank;
     headless.width = static_cast<float>(desktop.width);
     headless.height = static_cast<float>(desktop.height);
     headless.level = "1";
@@ -29,6 +30,10 @@ Headless GameHarness::setup() const
 
 void GameHarness::startGame()
 {
+    // Textures need SFML's shared graphics context, which goes away with the
+    // last texture; one texture kept for the whole run spares every test
+    // building a new context.
+    static const sf::Texture keepsTheContext;
     game.reset();
     game = std::make_unique<Game>(setup());
     auto scripted = std::make_unique<ScriptedInput>();

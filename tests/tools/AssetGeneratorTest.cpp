@@ -94,11 +94,10 @@ bool isSpriteCell(int left, int top)
                        [&](const AtlasCell& cell) { return cell.left == left && cell.top == top; });
 }
 
-TEST(AssetGenerator, AtlasHasSevenBySevenCellsOf64)
+TEST(AssetGenerator, AtlasHasSevenColumnsAndEightRowsOf64)
 {
     const sf::Image& atlas = paintedAtlas();
-    EXPECT_EQ(atlas.getSize().x, 448u);
-    EXPECT_EQ(atlas.getSize().y, 512u);
+    EXPECT_EQ(atlas.getSize(), sf::Vector2u(7 * 64, 8 * 64));
 }
 
 TEST(AssetGenerator, EverySpriteCellHoldsAPicture)

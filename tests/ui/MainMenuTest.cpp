@@ -76,8 +76,8 @@ TEST_F(MainMenuTest, EditorStartsWithGroupZeroWithoutReloading)
     clickOn(game->buttons[EditLevelButton]);
     EXPECT_EQ(game->screen, Editor);
     EXPECT_EQ(game->currentGroup, 0);
-    EXPECT_EQ(game->textureByCode[PressurePlate], &game->plateTextures[0]);
-    EXPECT_EQ(game->textureByCode[SphereEntry], &game->sphereTextures[0]);
+    EXPECT_EQ(game->textureByCode[PressurePlate], game->groupTexture(Sprite::Plate0, 0));
+    EXPECT_EQ(game->textureByCode[SphereEntry], game->groupTexture(Sprite::Sphere0, 0));
     EXPECT_EQ(tile(3, 3).group, 2);
     EXPECT_EQ(tile(5, 5).type, Rock);
 }

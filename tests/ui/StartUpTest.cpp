@@ -20,10 +20,10 @@ TEST_F(StartUpWithoutLevels, ShowsThePlacedEmptyFieldAndReportsTheMissingLevel)
     EXPECT_EQ(game->playerCol, 17);
     EXPECT_EQ(game->playerRow, 12);
     EXPECT_EQ(tile(17, 12).type, Ground);
-    EXPECT_EQ(tile(17, 12).base.getTexture(), &game->codeTextures[NormalBaseEntry]);
+    EXPECT_EQ(tile(17, 12).base.getTexture(), game->texture(Sprite::NormalBase));
     EXPECT_EQ(tile(3, 4).type, None);
-    EXPECT_EQ(tile(0, 4).base.getTexture(), &game->borderBaseTexture);
-    EXPECT_EQ(tile(3, 4).base.getTexture(), &game->codeTextures[InnerFlatBaseEntry]);
+    EXPECT_EQ(tile(0, 4).base.getTexture(), game->texture(Sprite::BorderBase));
+    EXPECT_EQ(tile(3, 4).base.getTexture(), game->texture(Sprite::WaterBase));
     EXPECT_EQ(game->titleText.getString().getSize(), 0u);
     // Nothing was loaded, so the seed still holds its start value: the time.
     EXPECT_GT(game->moveSeed, 1600000000);
