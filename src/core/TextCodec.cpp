@@ -1,6 +1,7 @@
 #include "core/TextCodec.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -20,14 +21,20 @@ sf::Uint32 decodeByte(unsigned char byte)
     return byte;
 }
 
-char encodeCodePoint(sf::Uint32 codePoint)
+std::optional<char> windows1252Byte(sf::Uint32 codePoint)
 {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
         return static_cast<char>(codePoint);
     for (unsigned i = 0; i < highControlBlock.size(); ++i)
         if (highControlBlock[i] == codePoint)
             return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
+}
+
+// C0 controls, DEL and the C1 controls U+0080..U+009F.
+bool isControlCharacter(sf::Uint32 codePoint)
+{
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }
 
 } // namespace
@@ -46,6 +53,19 @@ std::string toWindows1252(const sf::String& text)
     std::string bytes;
     bytes.reserve(text.getSize());
     for (sf::Uint32 codePoint : text)
-        bytes.push_back(encodeCodePoint(codePoint));
+        bytes.push_back(windows1252Byte(codePoint).value_or('?'));
     return bytes;
+}
+
+TypedCharacter readTypedCharacter(sf::Uint32 unicode)
+{
+    if (unicode == 8)
+        return {TypedCharacter::Backspace, 0};
+    if (unicode == 13)
+        return {TypedCharacter::Enter, 0};
+    if (isControlCharacter(unicode))
+        return {TypedCharacter::Ignore, 0};
+    if (const std::optional<char> byte = windows1252Byte(unicode))
+        return {TypedCharacter::Append, *byte};
+    return {TypedCharacter::Ignore, 0};
 }

@@ -9,5 +9,14 @@
 sf::String toDisplayString(const std::string& windows1252);
 std::string toWindows1252(const sf::String& text);
 
-// The byte a typed character is stored as: the low 8 bits of its code point.
-inline char typedByte(sf::Uint32 unicode) { return static_cast<char>(unicode & 0xFFu); }
+// What a character typed into a name field does. Only the codes 8 and 13
+// erase and confirm; other control characters do nothing, and a character
+// beyond U+00FF is stored as its Windows-1252 byte or not at all, so that its
+// low byte can never act as a backspace or an Enter.
+struct TypedCharacter {
+    enum Kind { Backspace, Enter, Append, Ignore };
+    Kind kind;
+    char byte;  // the byte to append, for Append
+};
+
+TypedCharacter readTypedCharacter(sf::Uint32 unicode);

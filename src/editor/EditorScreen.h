@@ -2,5 +2,7 @@
 
 struct Game;
 
-// The editor's step: one event, the hover highlight and the "Menu" button.
+// The editor's step: paints, clears and raises the cell under the pointer,
+// scrolls and picks the palette, runs the top bar's commands and the name
+// field. One event per pass.
 void handleEditorScreen(Game& game);

@@ -1,6 +1,7 @@
 #include "levels/LevelFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -30,6 +31,12 @@ std::optional<std::string> levelFilePath(const std::string& name)
     return "level/" + name + ".txt";
 }
 
+bool isSavableLevelName(const std::string& name)
+{
+    const std::optional<std::string> path = levelFilePath(name);
+    return path && *path != levelIndexPath;
+}
+
 std::optional<std::string> readWholeFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -42,6 +49,26 @@ std::optional<std::string> readWholeFile(const std::string& path)
     if (!file.read(bytes.data(), length))
         return std::nullopt;
     return bytes;
+}
+
+std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+bool replaceFileAtomically(const std::string& path, const std::string& bytes)
+{
+    const std::string temporary = temporaryPathFor(path);
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return false;
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    std::error_code error;
+    if (file)
+        std::filesystem::rename(temporary, path, error);
+    if (!file || error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
 }
 
 void reportLevelFileFailure() { std::cerr << "Could not load level"; }

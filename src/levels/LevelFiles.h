@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+// The level index lives among the level files.
+constexpr const char* levelIndexPath = "level/l_summary.txt";
+
 // The path of a level's file, "level/" + name + ".txt", or nothing when the
 // name is not a plain file name.
 std::optional<std::string> levelFilePath(const std::string& name);
@@ -11,8 +14,20 @@ std::optional<std::string> levelFilePath(const std::string& name);
 // or cut the path short, so such a name is never opened.
 bool isSafeLevelName(const std::string& name);
 
+// A level may be saved under a safe name whose file is not the index.
+bool isSavableLevelName(const std::string& name);
+
 // The whole file in one read, or nothing when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::string& path);
+
+// Puts the bytes into the file in one step: they go to a temporary file
+// beside it first, which then replaces the file. When anything fails the file
+// keeps its old content, no temporary file is left and the result is false.
+bool replaceFileAtomically(const std::string& path, const std::string& bytes);
+
+// Where replaceFileAtomically writes before it replaces the file. It never
+// ends in ".txt", so it cannot be the file of any level.
+std::string temporaryPathFor(const std::string& path);
 
 // The one message of failed level and index file access, without line break.
 void reportLevelFileFailure();

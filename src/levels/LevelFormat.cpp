@@ -98,6 +98,12 @@ char contentLetterFor(const CellContent& cell)
     return isTerrainCode(cell.terrain) ? terrainTable[cell.terrain].letter : '0';
 }
 
+LevelSettings fitToTrailer(const LevelSettings& settings)
+{
+    constexpr int seedRange = 100000;
+    return {std::clamp(settings.spawnRate, 0, 9), (settings.moveSeed % seedRange + seedRange) % seedRange};
+}
+
 std::array<char, levelFormat::trailerLength> encodeTrailer(const LevelSettings& settings)
 {
     const int s = settings.moveSeed;

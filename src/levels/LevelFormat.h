@@ -61,6 +61,12 @@ struct LevelSettings {
     int moveSeed;
 };
 
+// Settings that the trailer can hold as digits: the seed taken modulo 100000
+// into 0..99999 and the spawn rate clamped to 0..9. Values the editor makes
+// pass unchanged; others remain only from a start-up whose level "1" failed
+// (the seed then still holds the clock) or from a hand-made file.
+LevelSettings fitToTrailer(const LevelSettings& settings);
+
 // Spawn character and five seed digits as the saver writes them.
 std::array<char, levelFormat::trailerLength> encodeTrailer(const LevelSettings& settings);
 LevelSettings decodeTrailer(const std::array<char, levelFormat::trailerLength>& trailer);

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const levelIndexPath = "level/l_summary.txt";
-
 // Lines end at LF; a CR before it goes too, so an index written on Windows
 // reads the same here. A last line without LF still counts.
 std::vector<std::string> splitLines(const std::string& text)

@@ -5,6 +5,7 @@
 #include "core/TextureTable.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelFormat.h"
+#include "levels/Placement.h"
 #include "world/Enemy.h"
 #include "world/GameObject.h"
 
@@ -44,22 +45,6 @@ const sf::Texture* overlayTexture(const Game& game, int terrain)
     return terrain == Water || terrain == Ground ? nullptr : game.textureByCode[terrain];
 }
 
-std::unique_ptr<GameObject> makeObject(Game& game, int kind, bool onWater, sf::Vector2f point)
-{
-    switch (kind) {
-    case BoxKind: return std::make_unique<Box>(game.textureByCode[BoxEntry], point);
-    case SphereKind: return std::make_unique<Sphere>(game.currentGroup, game.textureByCode[SphereEntry], point);
-    case MonumentKind:
-        return std::make_unique<Monument>(game.currentGroup, game.textureByCode[MonumentEntry], point);
-    case BoatKind: return std::make_unique<Boat>(game.textureByCode[BoatEntry], point);
-    case SpawnerKind:
-        // The entry keeps the look of the last spawner loaded.
-        game.textureByCode[SpawnerEntry] = game.texture(onWater ? Sprite::SpawnerWater : Sprite::SpawnerLand);
-        return std::make_unique<Spawner>(game.textureByCode[SpawnerEntry], point);
-    default: return nullptr;
-    }
-}
-
 // The object a loaded Box carries on top, by the kind of the pair.
 int carriedKind(int kind)
 {
@@ -95,15 +80,6 @@ void placeObjects(Game& game, Tile& tile, const ContentLetter& content)
     tile.object->hold(std::move(load));
 }
 
-void placePlayerStart(Game& game, const Tile& tile, int col, int row)
-{
-    game.playerCol = col;
-    game.playerRow = row;
-    game.markerPos = tile.standingPoint();
-    game.markerTarget = game.markerPos;
-    game.playerMarker.setPosition(game.markerPos);
-}
-
 void placeEnemy(Game& game, const Tile& tile, int col, int row, bool water)
 {
     game.enemies.push_back(makeEnemy(game.texture(water ? Sprite::EnemyWater : Sprite::EnemyLand), col, row, tile.raised, false, water));
@@ -118,7 +94,7 @@ void applyContent(Game& game, int col, int row, bool raised, const ContentLetter
         tile.group = game.currentGroup;
     placeObjects(game, tile, content);
     if (content.occupant == Occupant::Player)
-        placePlayerStart(game, tile, col, row);
+        placePlayer(game, col, row);
     else if (content.occupant == Occupant::Enemy)
         placeEnemy(game, tile, col, row, content.terrain == Water);
 }
@@ -157,12 +133,6 @@ void closeGoalsWhileSphereLeft(Game& game)
     for (Tile& tile : game.tiles)
         if (tile.type == Goal)
             tile.overlay.setTexture(game.texture(Sprite::GoalClosed), false);
-}
-
-void faceEnemiesTowardsPlayer(Game& game)
-{
-    for (Enemy& enemy : game.enemies)
-        setMirrored(enemy.shape, facesPlayerMirrored(enemy.col, enemy.row, game.playerCol));
 }
 
 void takeOverLevel(Game& game, const std::string& name, const LevelView& level)

@@ -7,14 +7,11 @@
 #include "levels/LevelIndex.h"
 #include "ui/ScreenLayout.h"
 #include "ui/Captions.h"
+#include "ui/NameField.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::size_t maxNameLength = 45;
-constexpr char backspaceByte = 8;
-constexpr char enterByte = 13;
 
 // Steps the selector through the index; a name that is not listed (or an
 // empty index) leaves it alone.
@@ -78,23 +75,17 @@ void searchTypedName(Game& game)
     if (isInLevelIndex(typed))
         game.buttons[LevelSelectorButton].setLabel(typed);
     game.menuNameField.setLabel("");
-    game.inputFocus = false;
-    game.menuNameField.shape.setFillColor(buttonColours::fieldFill);
+    endNameInput(game, game.menuNameField);
 }
 
 void typeIntoNameField(Game& game)
 {
-    const char c = typedByte(game.event.text.unicode);
-    std::string text = game.menuNameField.labelText();
-    if (c == backspaceByte) {
-        if (!text.empty()) {
-            text.pop_back();
-            game.menuNameField.setLabel(text);
-        }
-    } else if (c == enterByte) {
-        searchTypedName(game);
-    } else if (text.size() < maxNameLength) {
-        game.menuNameField.setLabel(text + c);
+    const TypedCharacter typed = readTypedCharacter(game.event.text.unicode);
+    switch (typed.kind) {
+    case TypedCharacter::Backspace: eraseLastCharacter(game.menuNameField); break;
+    case TypedCharacter::Enter: searchTypedName(game); break;
+    case TypedCharacter::Append: appendCharacter(game.menuNameField, typed.byte); break;
+    case TypedCharacter::Ignore: break;
     }
 }
 

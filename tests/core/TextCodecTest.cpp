@@ -35,10 +35,45 @@ TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_EQ(toWindows1252(sf::String(sf::Uint32(0x4E2D))), "?");
 }
 
-TEST(TextCodec, TypedCharactersKeepTheirLowByte)
+TEST(TextCodec, TypedCharactersEraseConfirmAppendTheirByteOrDoNothing)
 {
-    EXPECT_EQ(typedByte(0xE4), '\xE4');
-    EXPECT_EQ(typedByte(0x108), '\x08');
+    struct Case {
+        sf::Uint32 unicode;
+        TypedCharacter::Kind kind;
+        char byte;
+    };
+    const Case cases[] = {
+        {8, TypedCharacter::Backspace, 0},
+        {13, TypedCharacter::Enter, 0},
+        {'a', TypedCharacter::Append, 'a'},
+        {' ', TypedCharacter::Append, ' '},
+        {'~', TypedCharacter::Append, '~'},
+        {0xE4, TypedCharacter::Append, '\xE4'},     // a with umlaut
+        {0xA0, TypedCharacter::Append, '\xA0'},     // no-break space
+        {0xFF, TypedCharacter::Append, '\xFF'},
+        {0x20AC, TypedCharacter::Append, '\x80'},   // euro sign
+        {0x2019, TypedCharacter::Append, '\x92'},   // right single quotation mark
+        {0x0178, TypedCharacter::Append, '\x9F'},
+        {0, TypedCharacter::Ignore, 0},
+        {9, TypedCharacter::Ignore, 0},             // tab
+        {10, TypedCharacter::Ignore, 0},            // line feed
+        {27, TypedCharacter::Ignore, 0},            // escape
+        {31, TypedCharacter::Ignore, 0},
+        {0x7F, TypedCharacter::Ignore, 0},          // delete
+        {0x80, TypedCharacter::Ignore, 0},          // C1 controls are no euro sign
+        {0x81, TypedCharacter::Ignore, 0},
+        {0x9F, TypedCharacter::Ignore, 0},
+        {0x108, TypedCharacter::Ignore, 0},         // low byte 8: no backspace
+        {0x10D, TypedCharacter::Ignore, 0},         // low byte 13: no Enter
+        {0x4E2D, TypedCharacter::Ignore, 0},
+        {0x1F600, TypedCharacter::Ignore, 0},
+    };
+    for (const Case& c : cases) {
+        const TypedCharacter typed = readTypedCharacter(c.unicode);
+        EXPECT_EQ(typed.kind, c.kind) << std::hex << c.unicode;
+        if (c.kind == TypedCharacter::Append)
+            EXPECT_EQ(typed.byte, c.byte) << std::hex << c.unicode;
+    }
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+struct Game;
+
+// "Spielfeld leeren": water inside the border ring, the player alone on
+// (17, 12), no enemies. The ring, the groups and the settings stay.
+void clearField(Game& game);
+
+// "Design \xE4ndern": what is placed next takes the next colour group.
+void cycleGroup(Game& game);
+
+// Saves under the name and shows it as the title; a name that would break
+// files puts a hint into the name field instead.
+void saveEditedLevel(Game& game, const std::string& name);
+
+// The buttons of the editor's top bar, in their order, for one pass.
+void runEditorCommands(Game& game);
