@@ -71,8 +71,7 @@ TEST(TextCodec, TypedCharactersEraseConfirmAppendTheirByteOrDoNothing)
     for (const Case& c : cases) {
         const TypedCharacter typed = readTypedCharacter(c.unicode);
         EXPECT_EQ(typed.kind, c.kind) << std::hex << c.unicode;
-        if (c.kind == TypedCharacter::Append)
-            EXPECT_EQ(typed.byte, c.byte) << std::hex << c.unicode;
+        EXPECT_EQ(typed.byte, c.byte) << std::hex << c.unicode;
     }
 }
 

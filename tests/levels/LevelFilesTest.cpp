@@ -1,6 +1,11 @@
 #include "levels/LevelFiles.h"
 
+#include "support/TempWorkDir.h"
+
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 TEST(LevelFiles, PlainNamesBecomePathsInsideTheLevelFolder)
 {
@@ -30,4 +35,32 @@ TEST(LevelFiles, NamesWithSeparatorsOrControlBytesHaveNoPath)
         EXPECT_FALSE(isSafeLevelName(name)) << name;
         EXPECT_FALSE(levelFilePath(name)) << name;
     }
+}
+
+TEST(LevelFiles, SavableNamesAreSafeAndNotTheIndex)
+{
+    struct Case {
+        std::string name;
+        bool savable;
+    };
+    const Case cases[] = {
+        {"abc", true},       {"Gr\xFCn Tal", true}, {"l_summary2", true}, {"L_summary", true},
+        {"l_summary", false}, {"a/b", false},        {"x\ny", false},      {"del\x7F", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isSavableLevelName(c.name), c.savable) << c.name;
+}
+
+TEST(LevelFiles, ReplacingAFileLeavesExactlyTheNewBytes)
+{
+    const TempWorkDir workDir;
+    const std::string path = "level/x.txt";
+    for (const std::string& bytes : {std::string(2526, 'c'), std::string("short"), std::string("a\r\nb\n")}) {
+        ASSERT_TRUE(replaceFileAtomically(path, bytes));
+        std::ifstream file(path, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(written, bytes);
+        EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(path)));
+    }
+    EXPECT_FALSE(replaceFileAtomically("no-such-folder/x.txt", "abc"));
 }

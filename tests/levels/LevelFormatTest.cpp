@@ -53,6 +53,29 @@ TEST(LevelFormat, TrailerWritesSpawnByteAndFiveSeedDigits)
             << "spawn " << c.settings.spawnRate << " seed " << c.settings.moveSeed;
 }
 
+TEST(LevelFormat, SettingsAreFittedToWhatTheTrailerHolds)
+{
+    struct Case {
+        LevelSettings settings;
+        LevelSettings fitted;
+    };
+    const Case cases[] = {
+        {{3, 0}, {3, 0}},
+        {{9, 42767}, {9, 42767}},
+        {{1, 99999}, {1, 99999}},
+        {{0, 100000}, {0, 0}},
+        {{10, 123456}, {9, 23456}},
+        {{-1, -1}, {0, 99999}},
+        {{-176, -2147483647 - 1}, {0, 16352}},
+        {{79, 2147483647}, {9, 83647}},
+    };
+    for (const Case& c : cases) {
+        const LevelSettings fitted = fitToTrailer(c.settings);
+        EXPECT_EQ(fitted.spawnRate, c.fitted.spawnRate) << c.settings.spawnRate;
+        EXPECT_EQ(fitted.moveSeed, c.fitted.moveSeed) << c.settings.moveSeed;
+    }
+}
+
 TEST(LevelFormat, TrailerReadsSignedDigitsWithoutValidation)
 {
     struct Case {

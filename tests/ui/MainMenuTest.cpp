@@ -122,6 +122,27 @@ TEST_F(MainMenuTest, TheNameFieldKeepsFortyFiveCharacters)
     EXPECT_EQ(game->menuNameField.labelText().size(), 44u);
 }
 
+TEST_F(MainMenuTest, TheNameFieldTypesOnlyCharactersWithAWindows1252Byte)
+{
+    struct Case {
+        sf::Uint32 unicode;
+        std::string after;
+    };
+    const Case cases[] = {
+        {' ', "ab "}, {'/', "ab/"}, {0xE4, "ab\xE4"}, {0x20AC, "ab\x80"},
+        {9, "ab"}, {10, "ab"}, {0x7F, "ab"}, {0x80, "ab"}, {0x4E2D, "ab"},
+        {0x108, "ab"},  // its low byte is a backspace
+        {0x10D, "ab"},  // its low byte is an Enter
+    };
+    for (const Case& c : cases) {
+        game->menuNameField.setLabel("ab");
+        clickOn(game->menuNameField);
+        pass(scripted::textEntered(c.unicode));
+        EXPECT_EQ(game->menuNameField.labelText(), c.after) << std::hex << c.unicode;
+        EXPECT_TRUE(game->inputFocus) << std::hex << c.unicode;
+    }
+}
+
 TEST_F(MainMenuTest, EnterPutsAListedNameOnTheSelectorWithoutLoading)
 {
     clickOn(game->menuNameField);
