@@ -196,19 +196,19 @@ TEST_F(EditorCommands, DesignChangeThreeTimesComesBackAndOnlyNewThingsTakeIt)
     ASSERT_EQ(game->currentGroup, 0);
     clickOn(game->buttons[ChangeDesignButton]);
     EXPECT_EQ(game->currentGroup, 1);
-    EXPECT_EQ(game->textureByCode[Portal], &game->portalTextures[1]);
+    EXPECT_EQ(game->textureByCode[Portal], game->groupTexture(Sprite::Portal0, 1));
     paint(PressurePlate, 5, 5);
     EXPECT_EQ(tile(5, 5).group, 1);
-    EXPECT_EQ(tile(5, 5).overlay.getTexture(), &game->plateTextures[1]);
+    EXPECT_EQ(tile(5, 5).overlay.getTexture(), game->groupTexture(Sprite::Plate0, 1));
     clickOn(game->buttons[ChangeDesignButton]);
     EXPECT_EQ(game->currentGroup, 2);
     clickOn(game->buttons[ChangeDesignButton]);
     EXPECT_EQ(game->currentGroup, 0);
-    EXPECT_EQ(game->textureByCode[Portal], &game->portalTextures[0]);
-    EXPECT_EQ(game->textureByCode[MonumentEntry], &game->monumentTextures[0]);
-    EXPECT_EQ(game->paletteShapes[Receptacle].getTexture(), &game->receptacleTextures[0]);
+    EXPECT_EQ(game->textureByCode[Portal], game->groupTexture(Sprite::Portal0, 0));
+    EXPECT_EQ(game->textureByCode[MonumentEntry], game->groupTexture(Sprite::Monument0, 0));
+    EXPECT_EQ(game->paletteShapes[Receptacle].getTexture(), game->groupTexture(Sprite::Receptacle0, 0));
     EXPECT_EQ(tile(5, 5).group, 1);
-    EXPECT_EQ(tile(5, 5).overlay.getTexture(), &game->plateTextures[1]);
+    EXPECT_EQ(tile(5, 5).overlay.getTexture(), game->groupTexture(Sprite::Plate0, 1));
 }
 
 TEST_F(EditorCommands, ClearingKeepsTheBorderRingAndTheSettingsAndTakesEveryEnemy)

@@ -95,22 +95,22 @@ TEST_F(EditorPainting, NewThingsTakeTheLookOfWhereTheyStand)
 {
     openBytes(LevelBytes().set(17, 12, "00b").set(5, 5, "00a").set(7, 5, "10c"));
     paint(SpawnerBrush, 5, 5);
-    EXPECT_EQ(game->textureByCode[SpawnerEntry], &game->spawnerTextures[1]);
-    EXPECT_EQ(tile(5, 5).object->shape.getTexture(), &game->spawnerTextures[1]);
+    EXPECT_EQ(game->textureByCode[SpawnerEntry], game->texture(Sprite::SpawnerWater));
+    EXPECT_EQ(tile(5, 5).object->shape.getTexture(), game->texture(Sprite::SpawnerWater));
     paint(SpawnerBrush, 7, 5);
-    EXPECT_EQ(tile(7, 5).object->shape.getTexture(), &game->spawnerTextures[0]);
+    EXPECT_EQ(tile(7, 5).object->shape.getTexture(), game->texture(Sprite::SpawnerLand));
     EXPECT_EQ(tile(7, 5).object->pos, tile(7, 5).position - lift);
 
     paint(EnemyBrush, 5, 5);
     ASSERT_EQ(enemyCount(), 1);
     EXPECT_TRUE(game->enemies.back().water);
-    EXPECT_EQ(game->enemies.back().shape.getTexture(), &game->enemyTextures[1]);
+    EXPECT_EQ(game->enemies.back().shape.getTexture(), game->texture(Sprite::EnemyWater));
     EXPECT_FALSE(tile(5, 5).object);
     clickCell(7, 5);  // the same brush on a raised cell
     ASSERT_EQ(enemyCount(), 2);
     EXPECT_FALSE(game->enemies.back().water);
     EXPECT_TRUE(game->enemies.back().raised);
-    EXPECT_EQ(game->textureByCode[EnemyEntry], &game->enemyTextures[0]);
+    EXPECT_EQ(game->textureByCode[EnemyEntry], game->texture(Sprite::EnemyLand));
 }
 
 TEST_F(EditorPainting, AStackedObjectStandsHighAndAStackOnARaisedBoxIsRefused)
@@ -141,7 +141,7 @@ TEST_F(EditorPainting, AGoalMovesTheOnlyGoal)
 
 TEST_F(EditorPainting, ThePlayersOwnCellIgnoresTheLeftButtonButLosesItsEnemy)
 {
-    game->enemies.push_back(makeEnemy(&game->enemyTextures[0], 17, 12, false, false, false));
+    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyLand), 17, 12, false, false, false));
     paint(Tree, 17, 12);
     EXPECT_EQ(tile(17, 12).type, Ground);
     EXPECT_EQ(enemyCount(), 0);
@@ -150,7 +150,7 @@ TEST_F(EditorPainting, ThePlayersOwnCellIgnoresTheLeftButtonButLosesItsEnemy)
 TEST_F(EditorPainting, AnyPressTakesTheFirstEnemyAndTheMiddleButtonNothingElse)
 {
     openBytes(LevelBytes().set(17, 12, "00b").set(5, 5, "00O").set(6, 5, "00O").set(8, 8, "00z"));
-    game->enemies.push_back(makeEnemy(&game->enemyTextures[1], 5, 5, false, false, true));
+    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyWater), 5, 5, false, false, true));
     clickCell(5, 5, sf::Mouse::Middle);
     ASSERT_EQ(enemyCount(), 2);
     EXPECT_EQ(game->enemies.front().col, 6);

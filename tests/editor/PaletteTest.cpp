@@ -86,10 +86,10 @@ TEST_F(Palette, DesignChangeShowsTheGroupOnTheGroupedEntriesOnly)
     for (int entry = 0; entry < paletteEntryCount; ++entry)
         before[entry] = game->paletteShapes[entry].getTexture();
     clickOn(game->buttons[ChangeDesignButton]);
-    EXPECT_EQ(game->paletteShapes[PressurePlate].getTexture(), &game->plateTextures[1]);
-    EXPECT_EQ(game->paletteShapes[GateClosed].getTexture(), &game->gateTextures[1]);
-    EXPECT_EQ(game->paletteShapes[SphereBrush].getTexture(), &game->sphereTextures[1]);
-    EXPECT_EQ(game->paletteShapes[MonumentBrush].getTexture(), &game->monumentTextures[1]);
+    EXPECT_EQ(game->paletteShapes[PressurePlate].getTexture(), game->groupTexture(Sprite::Plate0, 1));
+    EXPECT_EQ(game->paletteShapes[GateClosed].getTexture(), game->groupTexture(Sprite::Gate0, 1));
+    EXPECT_EQ(game->paletteShapes[SphereBrush].getTexture(), game->groupTexture(Sprite::Sphere0, 1));
+    EXPECT_EQ(game->paletteShapes[MonumentBrush].getTexture(), game->groupTexture(Sprite::Monument0, 1));
     for (int entry : {0, 2, 3, 14, 16, 17, 22, 25, 28, 29, 30})
         EXPECT_EQ(game->paletteShapes[entry].getTexture(), before[entry]) << entry;
 }

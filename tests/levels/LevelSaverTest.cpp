@@ -122,10 +122,10 @@ TEST_F(LevelSaver, WhatTheFormatCannotHoldIsWrittenAsTheLoaderWouldRebuildIt)
     Tile& lift = tile(7, 7);
     lift.object = std::make_unique<Box>(game->textureByCode[BoxEntry], lift.standingPoint());
     tile(5, 5).type = GateOpen;
-    game->enemies.push_back(makeEnemy(&game->enemyTextures[0], 9, 9, false, false, false));
-    game->enemies.push_back(makeEnemy(&game->enemyTextures[0], 17, 12, false, false, false));
-    game->enemies.push_back(makeEnemy(&game->enemyTextures[1], 11, 11, false, false, true));
-    game->enemies.push_back(makeEnemy(&game->enemyTextures[1], 11, 11, false, false, true));
+    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyLand), 9, 9, false, false, false));
+    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyLand), 17, 12, false, false, false));
+    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyWater), 11, 11, false, false, true));
+    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyWater), 11, 11, false, false, true));
     ASSERT_EQ(saveLevel(*game, "out"), SaveOutcome::Saved);
     const std::string bytes = fileBytes("level/out.txt");
     struct Case {
