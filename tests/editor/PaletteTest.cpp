@@ -93,3 +93,37 @@ TEST_F(Palette, DesignChangeShowsTheGroupOnTheGroupedEntriesOnly)
     for (int entry : {0, 2, 3, 14, 16, 17, 22, 25, 28, 29, 30})
         EXPECT_EQ(game->paletteShapes[entry].getTexture(), before[entry]) << entry;
 }
+
+namespace {
+using Desktop1280x720Palette = EditorFixture;
+using Desktop2560x1440Editor = EditorFixture;
+} // namespace
+
+TEST_F(Desktop1280x720Palette, BandsScaleWithTheScreen)
+{
+    // sx is 2/3: entry 7 starts at 300 and answers up to 337.33; entry 8 starts at 340.
+    struct Case {
+        int x;
+        int selected;
+    };
+    const Case cases[] = {{300, 0}, {301, 7}, {337, 7}, {338, 0}, {340, 0}, {341, 8}};
+    const int y = static_cast<int>(layout().paletteTop) + 20;
+    for (const Case& c : cases) {
+        pickBrush(0);
+        clickAt(c.x, y);
+        EXPECT_EQ(game->selectedBrush, c.selected) << c.x;
+    }
+}
+
+TEST_F(Desktop2560x1440Editor, APointOfTheFieldBelowTheGridIsNoCell)
+{
+    // At this size the lowest strip of the field area maps to row 24.
+    pickBrush(Tree);
+    const std::string before = levelFileBytes(*game);
+    clickAt(1000, 1240);
+    clickAt(1000, 1240, sf::Mouse::Right);
+    passAt(1000, 1240, scripted::wheel(1.0f));
+    passAt(1000, 1240, scripted::keyPress(sf::Keyboard::H));
+    EXPECT_EQ(levelFileBytes(*game), before);
+    EXPECT_EQ(game->selectedBrush, static_cast<int>(Tree));  // the wheel did not scroll either
+}
