@@ -8,7 +8,7 @@ struct Game;
 // (17, 12), no enemies. The ring, the groups and the settings stay.
 void clearField(Game& game);
 
-// "Design \xE4ndern": what is placed next takes the next colour group.
+// The "Design" button: what is placed next takes the next colour group.
 void cycleGroup(Game& game);
 
 // Saves under the name and shows it as the title; a name that would break

@@ -38,14 +38,14 @@ int wrappedEntry(int from, float delta)
     return entry < 0 ? entry + paletteEntryCount : entry;
 }
 
-} // namespace
-
 void selectBrush(Game& game, int brush)
 {
     game.paletteShapes[game.selectedBrush].move(0.0f, selectedLift);
     game.paletteShapes[brush].move(0.0f, -selectedLift);
     game.selectedBrush = brush;
 }
+
+} // namespace
 
 void scrollPalette(Game& game, float delta) { selectBrush(game, wrappedEntry(game.selectedBrush, delta)); }
 

@@ -9,7 +9,6 @@ constexpr int paletteEntryCount = textureCodeCount;
 
 enum Brush : int {
     PlayerBrush = PlayerEntry,
-    FirstTerrainBrush = Water,
     LastTerrainBrush = Sanctuary,
     BoxBrush = BoxEntry,
     SphereBrush = SphereEntry,
@@ -18,8 +17,6 @@ enum Brush : int {
     SpawnerBrush = SpawnerEntry,
     EnemyBrush = EnemyEntry,
 };
-
-void selectBrush(Game& game, int brush);
 
 // The wheel outside the field: the selection moves by the delta cut toward
 // zero and wraps around the ends.
