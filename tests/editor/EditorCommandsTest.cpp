@@ -112,6 +112,15 @@ TEST_F(EditorNameField, TypedCharactersThatAreAppendedIgnoredOrActing)
     EXPECT_EQ(game->levelName, "1");
 }
 
+TEST_F(EditorNameField, HOverTheFieldWhileTypingRaisesTheCellAndTypesTheLetter)
+{
+    retype("Moo");
+    passOnCell(8, 8, scripted::keyPress(sf::Keyboard::H));
+    passOnCell(8, 8, scripted::textEntered('h'));
+    EXPECT_TRUE(tile(8, 8).raised);
+    EXPECT_EQ(nameField(), "Mooh");
+}
+
 TEST_F(EditorNameField, NamesThatWouldBreakFilesShowAHintAndWriteNothing)
 {
     const std::string index = fileBytes("level/l_summary.txt");
