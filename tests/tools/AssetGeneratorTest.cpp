@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,12 +28,13 @@ Bytes readFile(const fs::path& file)
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A fresh folder named after the running test, removed again when done.
+// A fresh folder named after the process and the running test, so runs from
+// several build folders at once do not share it; removed again when done.
 class TemporaryRoot {
 public:
     explicit TemporaryRoot(const std::string& suffix)
         : path_(fs::temp_directory_path() /
-                ("quelmarsh-assetgen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                ("quelmarsh-assetgen-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                  suffix))
     {
         fs::remove_all(path_);
