@@ -1,14 +1,15 @@
 #include "levels/LevelFiles.h"
 
+#include "core/FileAccess.h"
+
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 
 namespace {
 
-// Far more than any level file; a directory opened as a file reports an
-// endless size, which must not become an allocation.
-constexpr std::streamoff maxFileLength = 1 << 20;
+// Far more than any level file or index; a huge file is refused rather than
+// read into memory.
+constexpr std::size_t maxFileLength = 1 << 20;
 
 bool isUnsafeByte(char byte)
 {
@@ -30,18 +31,6 @@ std::optional<std::string> levelFilePath(const std::string& name)
     return "level/" + name + ".txt";
 }
 
-std::optional<std::string> readWholeFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file.seekg(0, std::ios::end))
-        return std::nullopt;
-    const std::streamoff length = file.tellg();
-    if (length < 0 || length > maxFileLength || !file.seekg(0, std::ios::beg))
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (!file.read(bytes.data(), length))
-        return std::nullopt;
-    return bytes;
-}
+std::optional<std::string> readWholeFile(const std::string& path) { return readRegularFile(path, maxFileLength); }
 
 void reportLevelFileFailure() { std::cerr << "Could not load level"; }

@@ -11,7 +11,8 @@ std::optional<std::string> levelFilePath(const std::string& name);
 // or cut the path short, so such a name is never opened.
 bool isSafeLevelName(const std::string& name);
 
-// The whole file in one read, or nothing when it cannot be opened or read.
+// The whole file in one read, or nothing when it cannot be opened or read or
+// is anything but a regular file.
 std::optional<std::string> readWholeFile(const std::string& path);
 
 // The one message of failed level and index file access, without line break.
