@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AtlasCells.h"
+#include "core/FileAccess.h"
 #include "core/GameTextures.h"
 #include "core/InputSource.h"
 #include "core/Screen.h"
@@ -104,6 +105,7 @@ struct Game {
     std::unique_ptr<sf::RenderWindow> window;
     sf::VideoMode videoMode;
     sf::Event event{};
+    std::unique_ptr<RegularFile> fontFile;  // the font reads from it while it lives
     sf::Font font;
     sf::Vector2i mousePos;
     sf::Vector2f markerPos;

@@ -18,11 +18,42 @@ bool isCloseRequest(const sf::Event& event)
     }
 }
 
+// The events some screen acts on. Every screen reads the pointer from
+// mousePos, so motion, releases, focus, resizes and the like change nothing;
+// taking them one per pass would let a fast mouse queue seconds of motion in
+// front of the next click or key.
+bool isActedOn(const sf::Event& event)
+{
+    switch (event.type) {
+    case sf::Event::Closed:
+    case sf::Event::KeyPressed:
+    case sf::Event::TextEntered:
+    case sf::Event::MouseButtonPressed:
+    case sf::Event::MouseWheelScrolled: return true;
+    default: return false;
+    }
+}
+
+// Passes over what no screen acts on and takes the first event that matters,
+// so still at most one such event per pass. Passed-over events leave the
+// taken one untouched, as a pass without events does.
+bool pollActedOnEvent(InputSource& input, sf::Event& taken)
+{
+    sf::Event event{};
+    while (input.pollEvent(event)) {
+        if (isActedOn(event)) {
+            taken = event;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void eventPrologue(Game& game)
 {
-    game.eventPending = game.input->pollEvent(game.event);
+    game.eventPending = pollActedOnEvent(*game.input, game.event);
     if (game.eventPending && isCloseRequest(game.event))
         game.close();
     game.mousePos = game.input->mousePosition();

@@ -3,9 +3,10 @@
 struct Game;
 class Button;
 
-// The start of every screen step: takes at most one event, closes the game
-// on the close request, Escape or a press into the top-right corner, and
-// reads the pointer.
+// The start of every screen step: takes at most one event that some screen
+// acts on (passing over motion, releases and the like), closes the game on
+// the close request, Escape or a press into the top-right corner, and reads
+// the pointer.
 void eventPrologue(Game& game);
 
 bool mousePressPending(const Game& game);

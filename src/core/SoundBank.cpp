@@ -1,6 +1,38 @@
 #include "core/SoundBank.h"
 
+#include "core/WavHeader.h"
+
+#include <optional>
+#include <string>
+
 namespace {
+
+// A sound file the audio library may be given, positioned at its start; a
+// missing one or one whose header does not hold up is named on the error
+// stream and that sound stays silent.
+std::unique_ptr<RegularFile> openPlayableWav(const std::string& path)
+{
+    std::unique_ptr<RegularFile> file = RegularFile::open(path);
+    if (!file) {
+        reportUnloadedFile(path, notARegularFile);
+        return nullptr;
+    }
+    if (const std::optional<std::string> fault = wavHeaderFault(*file)) {
+        reportUnloadedFile(path, *fault);
+        return nullptr;
+    }
+    file->seek(0);
+    return file;
+}
+
+constexpr const char* unreadableSound = "not a sound the game can read";
+
+void loadEffect(sf::SoundBuffer& buffer, const std::string& path)
+{
+    const std::unique_ptr<RegularFile> file = openPlayableWav(path);
+    if (file && !buffer.loadFromStream(*file))
+        reportUnloadedFile(path, unreadableSound);
+}
 
 float steppedVolume(float volume, int direction)
 {
@@ -18,10 +50,14 @@ SoundBank::SoundBank(Mode mode) : mode(mode)
     if (mode == Mode::Silent)
         return;
     for (int id = 0; id < effectCount; ++id)
-        buffers[id].loadFromFile(effectFiles[id]);
+        loadEffect(buffers[id], effectFiles[id]);
     for (int id = 0; id < effectCount; ++id)
         sounds[id].setBuffer(buffers[id]);
-    music.openFromFile(musicFile);
+    musicSource = openPlayableWav(musicFile);
+    if (musicSource && !music.openFromStream(*musicSource)) {
+        reportUnloadedFile(musicFile, unreadableSound);
+        musicSource.reset();
+    }
     music.setLoop(true);
     for (sf::Sound& sound : sounds)
         sound.setVolume(effectsVolume);
@@ -61,6 +97,6 @@ void SoundBank::stepMusicVolume(int direction)
 
 void SoundBank::startMusic()
 {
-    if (mode == Mode::Audible)
+    if (mode == Mode::Audible && musicSource)
         music.play();
 }

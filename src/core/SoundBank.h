@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/FileAccess.h"
 #include "core/SoundEffects.h"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <array>
+#include <memory>
 
 class SoundBank {
 public:
@@ -41,6 +43,7 @@ private:
     Mode mode;
     std::array<sf::SoundBuffer, effectCount> buffers;
     std::array<sf::Sound, effectCount> sounds;
+    std::unique_ptr<RegularFile> musicSource;  // the music streams from it while it plays
     sf::Music music;
     std::array<int, effectCount> playCounts{};
 };

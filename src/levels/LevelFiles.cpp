@@ -1,5 +1,7 @@
 #include "levels/LevelFiles.h"
 
+#include "core/FileAccess.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -7,9 +9,9 @@
 
 namespace {
 
-// Far more than any level file; a directory opened as a file reports an
-// endless size, which must not become an allocation.
-constexpr std::streamoff maxFileLength = 1 << 20;
+// Far more than any level file or index; a huge file is refused rather than
+// read into memory.
+constexpr std::size_t maxFileLength = 1 << 20;
 
 bool isUnsafeByte(char byte)
 {
@@ -37,31 +39,22 @@ bool isSavableLevelName(const std::string& name)
     return path && *path != levelIndexPath;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file.seekg(0, std::ios::end))
-        return std::nullopt;
-    const std::streamoff length = file.tellg();
-    if (length < 0 || length > maxFileLength || !file.seekg(0, std::ios::beg))
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (!file.read(bytes.data(), length))
-        return std::nullopt;
-    return bytes;
-}
+std::optional<std::string> readWholeFile(const std::string& path) { return readRegularFile(path, maxFileLength); }
 
 std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
 bool replaceFileAtomically(const std::string& path, const std::string& bytes)
 {
     const std::string temporary = temporaryPathFor(path);
+    // A named pipe at the temporary path would block the open for good.
+    std::error_code error;
+    if (std::filesystem::is_fifo(temporary, error))
+        std::filesystem::remove(temporary, error);
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     if (!file)
         return false;
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
-    std::error_code error;
     if (file)
         std::filesystem::rename(temporary, path, error);
     if (!file || error) {

@@ -17,7 +17,8 @@ bool isSafeLevelName(const std::string& name);
 // A level may be saved under a safe name whose file is not the index.
 bool isSavableLevelName(const std::string& name);
 
-// The whole file in one read, or nothing when it cannot be opened or read.
+// The whole file in one read, or nothing when it cannot be opened or read or
+// is anything but a regular file.
 std::optional<std::string> readWholeFile(const std::string& path);
 
 // Puts the bytes into the file in one step: they go to a temporary file

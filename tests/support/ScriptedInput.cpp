@@ -2,15 +2,42 @@
 
 bool ScriptedInput::pollEvent(sf::Event& event)
 {
-    if (steps.empty())
+    if (!passBegun)
+        beginPass();
+    if (queue.empty())
         return false;
-    Step step = steps.front();
-    steps.pop_front();
-    mouse = step.mouse;
-    if (!step.event)
-        return false;
-    event = *step.event;
+    event = queue.front();
+    queue.pop_front();
     return true;
+}
+
+sf::Vector2i ScriptedInput::mousePosition()
+{
+    if (!passBegun)
+        beginPass();
+    passBegun = false;
+    return mouse;
+}
+
+void ScriptedInput::push(Step step)
+{
+    pushTogether(step.event ? std::vector<sf::Event>{*step.event} : std::vector<sf::Event>{}, step.mouse);
+}
+
+void ScriptedInput::pushTogether(std::vector<sf::Event> events, sf::Vector2i at)
+{
+    steps.push_back({std::move(events), at});
+}
+
+void ScriptedInput::beginPass()
+{
+    passBegun = true;
+    if (steps.empty())
+        return;
+    Arrival& arrival = steps.front();
+    queue.insert(queue.end(), arrival.events.begin(), arrival.events.end());
+    mouse = arrival.mouse;
+    steps.pop_front();
 }
 
 namespace scripted {

@@ -4,9 +4,12 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
-// A script of passes for the event prologue: each step is the pointer
-// position of one pass and, optionally, the one event that pass takes.
+// A script of passes for the event prologue. Each step is what arrives before
+// one pass: the pointer position of that pass and the events that join the
+// queue meanwhile. Events a pass leaves in the queue wait for the next passes,
+// as the window's do. A pass ends when the prologue reads the pointer.
 class ScriptedInput : public InputSource {
 public:
     struct Step {
@@ -15,15 +18,28 @@ public:
     };
 
     bool pollEvent(sf::Event& event) override;
-    sf::Vector2i mousePosition() override { return mouse; }
+    sf::Vector2i mousePosition() override;
 
-    void push(Step step) { steps.push_back(step); }
-    bool empty() const { return steps.empty(); }
+    // One pass with at most one new event.
+    void push(Step step);
+    // Several events that all arrive before one pass, as a fast mouse or a
+    // busy frame delivers them.
+    void pushTogether(std::vector<sf::Event> events, sf::Vector2i mouse);
+    bool empty() const { return steps.empty() && queue.empty(); }
 
     sf::Vector2i mouse;
 
 private:
-    std::deque<Step> steps;
+    struct Arrival {
+        std::vector<sf::Event> events;
+        sf::Vector2i mouse;
+    };
+
+    void beginPass();
+
+    std::deque<Arrival> steps;
+    std::deque<sf::Event> queue;
+    bool passBegun = false;
 };
 
 namespace scripted {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+// A FIFO in place of a file, watched from a thread. Opening a FIFO for
+// reading blocks until a writer comes; the watcher keeps trying a
+// non-blocking open for writing, which succeeds only while a reader is there,
+// and closes again at once. Code that opens the FIFO is thus released
+// instead of hanging the suite, and the test learns that it was opened.
+class FifoWatch {
+public:
+    explicit FifoWatch(std::filesystem::path path);
+    ~FifoWatch();
+    FifoWatch(const FifoWatch&) = delete;
+    FifoWatch& operator=(const FifoWatch&) = delete;
+
+    bool wasOpened() const { return opened; }
+
+private:
+    void watch();
+
+    std::filesystem::path path;
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> opened{false};
+    std::thread watcher;
+};
+
+// Turns the working folder's link to a shared data folder ("assets" or
+// "sounds") into a folder of its own, holding links to the same files, so a
+// test can put something hostile in place of one of them.
+void unshareDataFolder(const std::filesystem::path& workDir, const std::string& folder);
+
+// Replaces a file by an empty folder of the same name.
+void replaceWithFolder(const std::filesystem::path& file);
