@@ -2,7 +2,6 @@
 
 #include "core/Game.h"
 #include "play/ObjectPlacement.h"
-#include "world/ColourGroup.h"
 
 namespace {
 
@@ -63,8 +62,8 @@ std::unique_ptr<GameObject> rebuild(const Game& game, int kind, int group, sf::V
     case BoxKind:
     case BoxWithBox: return std::make_unique<Box>(game.textureByCode[BoxEntry], point);
     case SphereKind:
-    case BoxWithSphere: return std::make_unique<Sphere>(group, &game.sphereTextures[textureGroup(group)], point);
-    default: return std::make_unique<Monument>(group, &game.monumentTextures[textureGroup(group)], point);
+    case BoxWithSphere: return std::make_unique<Sphere>(group, game.groupTexture(Sprite::Sphere0, group), point);
+    default: return std::make_unique<Monument>(group, game.groupTexture(Sprite::Monument0, group), point);
     }
 }
 

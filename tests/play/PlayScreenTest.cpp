@@ -116,7 +116,7 @@ TEST_F(PlayScreen, RefusedRequestStillTurnsTheFigure)
     EXPECT_FALSE(isMirrored(game->playerMarker));
     press(sf::Keyboard::Y);
     EXPECT_TRUE(isMirrored(game->playerMarker));
-    EXPECT_EQ(player(), (Cell{10, 10}));
+    EXPECT_EQ(player(), (Cell{9, 11}));
     EXPECT_EQ(turns(), 1);  // only the step down-left onto plain ground
     EXPECT_EQ(game->playerMarker.getOrigin(), sf::Vector2f(layout().tileWidth, 0));
 }

@@ -120,19 +120,19 @@ TEST_F(Pushing, PainterGivesSpheresAndMonumentsItsGroupButABoxStaysPlain)
     struct Case {
         const char* sourceCell;
         int kind;
-        const sf::Texture* (*texture)(const Game&);
+        Sprite look;
     };
     const Case cases[] = {
-        {"00B", SphereKind, [](const Game& g) -> const sf::Texture* { return &g.sphereTextures[2]; }},
-        {"00D", MonumentKind, [](const Game& g) -> const sf::Texture* { return &g.monumentTextures[2]; }},
-        {"00z", BoxKind, [](const Game& g) { return g.textureByCode[BoxEntry]; }},
+        {"00B", SphereKind, groupSprite(Sprite::Sphere0, 2)},
+        {"00D", MonumentKind, groupSprite(Sprite::Monument0, 2)},
+        {"00z", BoxKind, Sprite::Box},
     };
     for (const Case& c : cases) {
         setUpPush("00b", c.sourceCell, "02u");
         push();
         ASSERT_EQ(objectKind(destination), c.kind) << c.sourceCell;
         EXPECT_EQ(at(destination).object->getGroup(), c.kind == BoxKind ? 0 : 2) << c.sourceCell;
-        EXPECT_EQ(at(destination).object->shape.getTexture(), c.texture(*game)) << c.sourceCell;
+        EXPECT_EQ(at(destination).object->shape.getTexture(), game->texture(c.look)) << c.sourceCell;
         EXPECT_EQ(at(destination).group, 2);
         EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Painter})) << c.sourceCell;
     }
@@ -146,7 +146,7 @@ TEST_F(Pushing, PushedGroupOutsideTheTexturesLooksLikeGroupZero)
     ASSERT_TRUE(pushObject(*game, source, destination));
     ASSERT_EQ(objectKind(destination), SphereKind);
     EXPECT_EQ(at(destination).object->getGroup(), 7);
-    EXPECT_EQ(at(destination).object->shape.getTexture(), &game->sphereTextures[0]);
+    EXPECT_EQ(at(destination).object->shape.getTexture(), game->texture(Sprite::Sphere0));
 }
 
 TEST_F(Pushing, BoxPushedOntoALiftRisesOutOfALowPlayersReach)
@@ -283,13 +283,13 @@ protected:
 
 TEST_F(Receptacles, SphereOfTheGroupDropsInAndTheGoalOpensWithTheLast)
 {
-    ASSERT_EQ(goalLook(20, 5), &game->goalClosedTexture);
+    ASSERT_EQ(goalLook(20, 5), game->texture(Sprite::GoalClosed));
     push();
     EXPECT_EQ(objectKind(destination), NoObject);
     EXPECT_EQ(objectKind(source), NoObject);
     EXPECT_EQ(player(), source);
     EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Dong}));
-    EXPECT_EQ(goalLook(20, 5), &game->goalClosedTexture);
+    EXPECT_EQ(goalLook(20, 5), game->texture(Sprite::GoalClosed));
     press(sf::Keyboard::Y);
     press(sf::Keyboard::Y);
     ASSERT_EQ(player(), (Cell{10, 12}));
@@ -297,7 +297,7 @@ TEST_F(Receptacles, SphereOfTheGroupDropsInAndTheGoalOpensWithTheLast)
     EXPECT_EQ(objectKind({12, 12}), NoObject);
     // Only the first goal of the row scan shows the open look.
     EXPECT_EQ(goalLook(20, 5), game->textureByCode[Goal]);
-    EXPECT_EQ(goalLook(25, 8), &game->goalClosedTexture);
+    EXPECT_EQ(goalLook(25, 8), game->texture(Sprite::GoalClosed));
     EXPECT_EQ(turns(), 4);
 }
 

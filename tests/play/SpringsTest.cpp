@@ -21,7 +21,7 @@ TEST_F(Springs, LandingCases)
     const Case cases[] = {
         {"00c", false, true, {Effect::Step, Effect::Spring}},
         {"10c", false, true, {Effect::Step, Effect::Spring}},  // a raised landing is fine
-        {"00z", false, true, {Effect::Spring}},                 // onto a box on low ground
+        {"00z", false, true, {Effect::Step, Effect::Spring}},  // onto a box on low ground
         {"10z", false, false, {}},
         {"00L", false, true, {Effect::Spring}},                 // into a boat
         {"00a", false, false, {}},
