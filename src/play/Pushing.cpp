@@ -6,7 +6,10 @@
 namespace {
 
 // Only boxes, spheres and monuments move; boats and spawners never do.
-bool isPushable(int kind) { return kind == BoxKind || kind == SphereKind || kind == MonumentKind || isLoadedBox(kind); }
+bool isPushable(int kind)
+{
+    return kind == BoxKind || kind == SphereKind || kind == MonumentKind || isLoadedBox(kind);
+}
 
 bool takesPushedObjects(int terrain)
 {

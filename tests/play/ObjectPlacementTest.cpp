@@ -41,7 +41,9 @@ TEST(PlaceObject, AnythingElseReplacesWhatStoodThere)
     const struct {
         int standing;
         int placed;
-    } cases[] = {{BoxKind, BoatKind}, {SpawnerKind, SphereKind}, {BoxWithSphere, MonumentKind}, {BoatKind, BoatKind}};
+    } cases[] = {
+        {BoxKind, BoatKind}, {SpawnerKind, SphereKind}, {BoxWithSphere, MonumentKind}, {BoatKind, BoatKind},
+    };
     for (const auto& c : cases) {
         Tile tile;
         tile.type = Ground;

@@ -25,7 +25,8 @@ TEST_F(PlayScreen, EachKeyStepsToItsNeighbourOnEvenAndOddRows)
         for (const KeyCase& c : keyCases) {
             play(fieldOf().set(start.col, start.row, "00b"));
             press(c.key);
-            EXPECT_EQ(player(), neighbour(start.col, start.row, c.direction)) << "key " << c.key << " from " << cellText(start);
+            EXPECT_EQ(player(), neighbour(start.col, start.row, c.direction))
+                << "key " << c.key << " from " << cellText(start);
             EXPECT_EQ(turns(), 1);
         }
     }

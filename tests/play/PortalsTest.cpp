@@ -41,7 +41,11 @@ TEST_F(Portals, WithoutAPartnerThePlayerStaysOnThePortal)
 TEST_F(Portals, NoTeleportWhenTheStepOntoThePortalIsRefused)
 {
     // Group 0 one-way: entered down-right, left only up-left or down-right.
-    play(fieldOf().set(9, 9, "00b").set(start.col, start.row, "00v").set(portal.col, portal.row, "00p").set(5, 5, "00p"));
+    play(fieldOf()
+             .set(9, 9, "00b")
+             .set(start.col, start.row, "00v")
+             .set(portal.col, portal.row, "00p")
+             .set(5, 5, "00p"));
     press(sf::Keyboard::X);
     ASSERT_EQ(player(), start);
     press(sf::Keyboard::D);

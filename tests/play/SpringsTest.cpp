@@ -34,7 +34,10 @@ TEST_F(Springs, LandingCases)
         {"00O", true, true, {Effect::Step, Effect::Spring, Effect::Kill}},
     };
     for (const Case& c : cases) {
-        play(fieldOf().set(start.col, start.row, "00b").set(spring.col, spring.row, "00q").set(landing.col, landing.row, c.landingCell));
+        play(fieldOf()
+                 .set(start.col, start.row, "00b")
+                 .set(spring.col, spring.row, "00q")
+                 .set(landing.col, landing.row, c.landingCell));
         game->items[Sword] = c.sword;
         press(sf::Keyboard::D);
         const std::string name = std::string(c.landingCell) + (c.sword ? " with the sword" : "");

@@ -16,7 +16,10 @@ protected:
     // the goal from being won.
     void playToward(const std::string& targetCell, const std::vector<Item>& held = {})
     {
-        play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, targetCell).set(20, 20, "00B"));
+        play(fieldOf()
+                 .set(start.col, start.row, "00b")
+                 .set(target.col, target.row, targetCell)
+                 .set(20, 20, "00B"));
         for (Item item : held)
             game->items[item] = true;
         press(sf::Keyboard::D);
@@ -129,7 +132,10 @@ TEST_F(StepRequest, ToolsWorkOnlyAtEqualHeight)
 
 TEST_F(StepRequest, PlayerOnAPlainBoxCannotCutATreeBelow)
 {
-    play(fieldOf().set(start.col, start.row, "10b").set(target.col, target.row, "00z").set(beyond.col, beyond.row, "00d"));
+    play(fieldOf()
+             .set(start.col, start.row, "10b")
+             .set(target.col, target.row, "00z")
+             .set(beyond.col, beyond.row, "00d"));
     game->items[Axe] = true;
     press(sf::Keyboard::D);
     ASSERT_EQ(player(), target);
@@ -281,7 +287,8 @@ TEST_F(StepRequest, ObjectRulesForAPlayerStandingLowAndHigh)
                  .set(target.col, target.row, height + "0" + c.letter)
                  .set(beyond.col, beyond.row, height + "0c"));
         press(sf::Keyboard::D);
-        const std::string name = std::string(c.high ? "high" : "low") + (c.targetRaised ? " raised " : " flat ") + c.letter;
+        const std::string name =
+            std::string(c.high ? "high" : "low") + (c.targetRaised ? " raised " : " flat ") + c.letter;
         EXPECT_EQ(player(), c.ends) << name;
         EXPECT_EQ(turns(), c.ends == start ? 0 : 1) << name;
         EXPECT_EQ(objectKind(target), c.targetKindAfter) << name;
@@ -301,7 +308,10 @@ TEST_F(StepRequest, BoatOnGroundIsNeitherPushedNorEntered)
 
 TEST_F(StepRequest, StandingOnAPlainBoxCountsAsHigh)
 {
-    play(fieldOf().set(start.col, start.row, "10b").set(target.col, target.row, "00z").set(beyond.col, beyond.row, "10c"));
+    play(fieldOf()
+             .set(start.col, start.row, "10b")
+             .set(target.col, target.row, "00z")
+             .set(beyond.col, beyond.row, "10c"));
     press(sf::Keyboard::D);
     ASSERT_EQ(player(), target);
     press(sf::Keyboard::D);
