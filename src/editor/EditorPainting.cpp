@@ -69,7 +69,7 @@ void putOnTile(Tile& tile, std::unique_ptr<GameObject> object)
     const int group = object->getGroup();
     const bool stacks = kind == BoxKind || kind == SphereKind || kind == MonumentKind;
     if (tile.objectType() == BoxKind && stacks)
-        tile.object->hold(std::move(object));
+        tile.object->hold(object);
     else
         tile.object = std::move(object);
     if (kind != BoxKind)

@@ -77,7 +77,7 @@ void placeObjects(Game& game, Tile& tile, const ContentLetter& content)
         return;
     std::unique_ptr<GameObject> load = makeObject(game, carried, onWater, tile.standingPoint());
     takeObjectGroup(tile, *load);
-    tile.object->hold(std::move(load));
+    tile.object->hold(load);
 }
 
 void placeEnemy(Game& game, const Tile& tile, int col, int row, bool water)

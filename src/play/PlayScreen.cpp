@@ -2,17 +2,107 @@
 
 #include "core/Game.h"
 #include "core/ScreenInput.h"
-#include "ui/ScreenLayout.h"
+#include "play/Heights.h"
+#include "play/Items.h"
+#include "play/PlayerMarker.h"
+#include "play/StepRequest.h"
 #include "ui/FieldPointer.h"
+#include "ui/ScreenLayout.h"
+#include "world/HexDirection.h"
 
-void handlePlayScreen(Game& game)
+#include <optional>
+
+namespace {
+
+struct KeyDirection {
+    sf::Keyboard::Key key;
+    int direction;
+};
+
+// A hexagon around S on a German keyboard, where Y sits bottom left.
+constexpr KeyDirection keyDirections[] = {
+    {sf::Keyboard::A, Left},    {sf::Keyboard::D, Right},    {sf::Keyboard::W, UpLeft},
+    {sf::Keyboard::E, UpRight}, {sf::Keyboard::Y, DownLeft}, {sf::Keyboard::X, DownRight},
+};
+
+Cell playerCell(const Game& game) { return {game.playerCol, game.playerRow}; }
+
+// Any other key targets the player's own cell, which asks for nothing.
+Cell keyTarget(const Game& game, sf::Keyboard::Key key)
 {
-    eventPrologue(game);
-    pointAtField(game);
+    for (const KeyDirection& entry : keyDirections)
+        if (entry.key == key)
+            return neighbour(game.playerCol, game.playerRow, entry.direction);
+    return playerCell(game);
+}
+
+// The outer ring is never a target: clamping can turn a request into another
+// direction or into the player's own cell.
+std::optional<Cell> requestTarget(const Game& game, const MousePick& pick)
+{
+    switch (game.event.type) {
+    case sf::Event::MouseButtonPressed:
+        if (!pick.hasCell)
+            return std::nullopt;
+        return clampToField(pick.cell);
+    case sf::Event::KeyPressed: return clampToField(keyTarget(game, game.event.key.code));
+    default: return std::nullopt;
+    }
+}
+
+bool isRightPress(const sf::Event& event)
+{
+    return event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Right;
+}
+
+enum class AfterRequest { ServeButtons, EndStep };
+
+AfterRequest handleRequest(Game& game, const MousePick& pick)
+{
+    if (!game.eventPending)
+        return AfterRequest::ServeButtons;
+    const std::optional<Cell> target = requestTarget(game, pick);
+    if (!target)
+        return AfterRequest::ServeButtons;
+    const int direction = directionTowards(playerCell(game), *target);
+    if (direction == 0)
+        return AfterRequest::ServeButtons;
+    // The figure looks where it was asked to go, even if it cannot.
+    turnFigure(game, direction);
+    if (game.tileAt(target->col, target->row).raised && !standsHigh(game))
+        return AfterRequest::ServeButtons;
+    if (enemyStandsOn(game.enemies, target->col, target->row) && !game.items[Sword])
+        return AfterRequest::EndStep;
+    if (isRightPress(game.event)) {
+        placeItem(game, *target);
+        return AfterRequest::EndStep;
+    }
+    requestStep(game, *target, direction);
+    return AfterRequest::ServeButtons;
+}
+
+void serveButtons(Game& game)
+{
     if (buttonFires(game, game.buttons[MenuButton])) {
         game.screen = MainMenu;
+        // The field is fresh when it is played next.
         openLevel(game, game.levelName, true);
     }
     if (buttonFires(game, game.buttons[RestartButton]))
         openLevel(game, game.levelName, true);
+}
+
+} // namespace
+
+void handlePlayScreen(Game& game)
+{
+    eventPrologue(game);
+    // Outside the field neither presses nor keys make requests; the buttons
+    // then see the raw pointer, inside it the shifted one.
+    const MousePick pick = pointAtField(game);
+    if (pick.inField) {
+        if (handleRequest(game, pick) == AfterRequest::EndStep)
+            return;
+    }
+    serveButtons(game);
 }

@@ -2,6 +2,8 @@
 
 struct Game;
 
-// The play screen's step: one event, the hover highlight, and the buttons
-// "Menu" and "Level neustarten".
+// The play screen's step: one event; the hover highlight; a press on a cell
+// or one of the keys W E A D Y X becomes a request toward a neighbour of the
+// player (the right button places an item, anything else steps); then the
+// buttons "Menu" and "Level neustarten".
 void handlePlayScreen(Game& game);

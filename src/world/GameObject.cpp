@@ -33,7 +33,7 @@ void GameObject::glideTo(sf::Vector2f point)
 
 void GameObject::draw(sf::RenderTarget& window) const { window.draw(shape); }
 
-void GameObject::hold(std::unique_ptr<GameObject>) {}
+bool GameObject::hold(std::unique_ptr<GameObject>&) { return false; }
 void GameObject::dropHeld() {}
 int GameObject::getGroup() const { return group; }
 
@@ -55,17 +55,18 @@ void Box::draw(sf::RenderTarget& window) const
         held->draw(window);
 }
 
-void Box::hold(std::unique_ptr<GameObject> object)
+bool Box::hold(std::unique_ptr<GameObject>& object)
 {
-    if (!object)
-        return;
+    if (type != BoxKind || !object)
+        return false;
     switch (object->type) {
     case BoxKind: type = BoxWithBox; break;
     case SphereKind: type = BoxWithSphere; break;
     case MonumentKind: type = BoxWithMonument; break;
-    default: return;
+    default: return false;
     }
     held = std::move(object);
+    return true;
 }
 
 void Box::dropHeld()

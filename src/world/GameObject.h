@@ -35,7 +35,10 @@ public:
     // Heads for the point and covers half the remaining way (one frame's glide).
     virtual void glideTo(sf::Vector2f point);
     virtual void draw(sf::RenderTarget& target) const;
-    virtual void hold(std::unique_ptr<GameObject> object);
+    // Takes the object on top when this is a plain Box and the object a Box,
+    // a Sphere or a Monument, and returns true. Anything refused stays with
+    // the caller: nothing offered is ever lost.
+    virtual bool hold(std::unique_ptr<GameObject>& object);
     virtual void dropHeld();
     virtual int getGroup() const;
 
@@ -52,7 +55,7 @@ public:
 
     void glideTo(sf::Vector2f point) override;
     void draw(sf::RenderTarget& target) const override;
-    void hold(std::unique_ptr<GameObject> object) override;
+    bool hold(std::unique_ptr<GameObject>& object) override;
     void dropHeld() override;
     int getGroup() const override;
 

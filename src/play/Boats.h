@@ -1,0 +1,10 @@
+#pragma once
+
+#include "world/Grid.h"
+
+struct Game;
+
+// The player on a boat rows it to the water (or sanctuary) cell `to`: a new
+// boat glides there from the player's cell, the old one is gone, and the
+// player moves with it.
+void rowBoat(Game& game, Cell to, int direction);

@@ -1,0 +1,77 @@
+#include "play/MovePlayer.h"
+
+#include "support/PlayField.h"
+#include "world/HexDirection.h"
+
+namespace {
+
+constexpr Cell start{10, 10};
+constexpr Cell target{11, 10};
+
+using MovePlayer = PlayField;
+
+TEST_F(MovePlayer, FloeCracksOnTheFirstDepartureAndBreaksOnTheSecond)
+{
+    play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, "00w"));
+    press(sf::Keyboard::D);
+    press(sf::Keyboard::A);
+    EXPECT_EQ(tile(target.col, target.row).type, CrackedFloe);
+    EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Crack}));
+    press(sf::Keyboard::D);
+    press(sf::Keyboard::A);
+    EXPECT_EQ(tile(target.col, target.row).type, Water);
+    EXPECT_FALSE(tile(target.col, target.row).raised);
+    EXPECT_EQ(tile(target.col, target.row).overlay.getTexture(), nullptr);
+    press(sf::Keyboard::D);
+    EXPECT_EQ(player(), start);
+    EXPECT_EQ(turns(), 4);
+}
+
+TEST_F(MovePlayer, PlateClicksWhenSteppedOnAndOff)
+{
+    play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, "00n"));
+    press(sf::Keyboard::D);
+    press(sf::Keyboard::D);
+    EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::ClickButton, Effect::ClickButton}));
+    EXPECT_EQ(turns(), 2);
+}
+
+TEST_F(MovePlayer, SanctuaryIsReachedOnlyByBoatAndGreetsWithTheChoir)
+{
+    play(fieldOf("00a").set(start.col, start.row, "00b").set(target.col, target.row, "00L").set(12, 10, "00y"));
+    press(sf::Keyboard::D);
+    press(sf::Keyboard::D);
+    EXPECT_EQ(player(), (Cell{12, 10}));
+    EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Boat, Effect::Choir}));
+}
+
+TEST_F(MovePlayer, SwordStrikesTheFirstEnemyOnTheCell)
+{
+    play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, "00O"));
+    game->enemies.push_back(makeEnemy(nullptr, target.col, target.row, false, false, true));
+    game->items[Sword] = true;
+    press(sf::Keyboard::D);
+    EXPECT_EQ(player(), target);
+    ASSERT_EQ(enemyCount(), 1);
+    EXPECT_TRUE(game->enemies.front().water);
+    EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Kill}));
+}
+
+TEST_F(MovePlayer, RefusedWithoutTheSwordOrAcrossAOneWayExit)
+{
+    play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, "00O"));
+    EXPECT_FALSE(movePlayer(*game, target, Right));
+    tile(start.col, start.row).type = OneWay;  // group 0: up-left and down-right only
+    game->items[Sword] = true;
+    EXPECT_FALSE(movePlayer(*game, target, Right));
+    EXPECT_EQ(player(), start);
+    EXPECT_EQ(enemyCount(), 1);
+    EXPECT_EQ(turns(), 0);
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(movePlayer(*game, target, DownRight));
+    EXPECT_EQ(player(), target);
+    EXPECT_EQ(enemyCount(), 0);
+    EXPECT_EQ(turns(), 1);
+}
+
+} // namespace

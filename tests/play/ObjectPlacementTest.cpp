@@ -1,0 +1,78 @@
+#include "play/ObjectPlacement.h"
+
+#include "world/GameObject.h"
+#include "world/Tile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<GameObject> make(int kind, int group = 0)
+{
+    switch (kind) {
+    case BoxKind: return std::make_unique<Box>(nullptr, sf::Vector2f());
+    case SphereKind: return std::make_unique<Sphere>(group, nullptr, sf::Vector2f());
+    case MonumentKind: return std::make_unique<Monument>(group, nullptr, sf::Vector2f());
+    case BoatKind: return std::make_unique<Boat>(nullptr, sf::Vector2f());
+    default: return std::make_unique<Spawner>(nullptr, sf::Vector2f());
+    }
+}
+
+TEST(PlaceObject, PlainBoxTakesABoxSphereOrMonumentOnTop)
+{
+    const struct {
+        int kind;
+        int loaded;
+    } cases[] = {{BoxKind, BoxWithBox}, {SphereKind, BoxWithSphere}, {MonumentKind, BoxWithMonument}};
+    for (const auto& c : cases) {
+        Tile tile;
+        tile.type = Ground;
+        tile.object = make(BoxKind);
+        const GameObject* box = tile.object.get();
+        placeObject(tile, make(c.kind, 2));
+        EXPECT_EQ(tile.object.get(), box) << c.kind;
+        EXPECT_EQ(tile.objectType(), c.loaded);
+        EXPECT_EQ(tile.group, c.kind == BoxKind ? 0 : 2);
+    }
+}
+
+TEST(PlaceObject, AnythingElseReplacesWhatStoodThere)
+{
+    const struct {
+        int standing;
+        int placed;
+    } cases[] = {
+        {BoxKind, BoatKind}, {SpawnerKind, SphereKind}, {BoxWithSphere, MonumentKind}, {BoatKind, BoatKind},
+    };
+    for (const auto& c : cases) {
+        Tile tile;
+        tile.type = Ground;
+        tile.object = make(c.standing == BoxWithSphere ? BoxKind : c.standing);
+        if (c.standing == BoxWithSphere) {
+            std::unique_ptr<GameObject> load = make(SphereKind);
+            ASSERT_TRUE(tile.object->hold(load));
+        }
+        placeObject(tile, make(c.placed));
+        EXPECT_EQ(tile.objectType(), c.placed) << c.standing << " " << c.placed;
+    }
+}
+
+TEST(PlaceObject, TileTakesTheGroupOfAllButAPlainBoxAndExceptOnAnOpenGate)
+{
+    Tile tile;
+    tile.type = Ground;
+    tile.group = 1;
+    placeObject(tile, make(BoxKind));
+    EXPECT_EQ(tile.group, 1);
+    placeObject(tile, make(BoatKind));
+    EXPECT_EQ(tile.group, 0);
+    placeObject(tile, make(MonumentKind, 2));
+    EXPECT_EQ(tile.group, 2);
+    Tile gate;
+    gate.type = GateOpen;
+    gate.group = 1;
+    placeObject(gate, make(SphereKind, 2));
+    EXPECT_EQ(gate.group, 1);
+}
+
+} // namespace

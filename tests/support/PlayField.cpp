@@ -1,0 +1,55 @@
+#include "support/PlayField.h"
+
+#include "core/LayoutScale.h"
+#include "levels/LevelLoader.h"
+
+namespace {
+
+// The pointer rests over the field between requests, so keys are taken.
+Cell restingCell() { return {17, 12}; }
+
+} // namespace
+
+void PlayField::play(const std::string& level)
+{
+    writeLevel("play", level);
+    ASSERT_TRUE(loadLevel(*game, "play", true));
+    game->screen = Play;
+    const sf::Vector2i rest = pointOn(restingCell());
+    passAt(rest.x, rest.y);
+    for (int i = 0; i < effectCount; ++i)
+        playedBefore[i] = game->soundBank.timesPlayed(static_cast<Effect>(i));
+}
+
+void PlayField::press(sf::Keyboard::Key key) { pass(scripted::keyPress(key)); }
+
+void PlayField::pressOn(Cell cell, sf::Mouse::Button button)
+{
+    const sf::Vector2i point = pointOn(cell);
+    clickAt(point.x, point.y, button);
+}
+
+std::vector<Effect> PlayField::sounds() const
+{
+    std::vector<Effect> played;
+    for (int i = 0; i < effectCount; ++i) {
+        const Effect effect = static_cast<Effect>(i);
+        for (int n = playedBefore[i]; n < game->soundBank.timesPlayed(effect); ++n)
+            played.push_back(effect);
+    }
+    return played;
+}
+
+LevelBytes fieldOf(const std::string& cell) { return LevelBytes(cell, '9'); }
+
+sf::Vector2i pointOn(Cell cell)
+{
+    const LayoutScale& s = layout();
+    float x = s.gridOriginX + (static_cast<float>(cell.col) + 0.5f) * s.columnPitch + s.pickOffsetX;
+    if (cell.row % 2 == 1)
+        x += s.columnPitch * 0.5f;
+    const float y = s.gridOriginY + (static_cast<float>(cell.row) + 0.5f) * s.rowPitch + s.pickOffsetY;
+    return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+void PrintTo(Effect effect, std::ostream* out) { *out << effectFile(effect); }
