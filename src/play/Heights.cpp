@@ -1,0 +1,7 @@
+#include "play/Heights.h"
+
+#include "core/Game.h"
+
+bool isHighFooting(const Tile& tile) { return tile.raised || tile.objectType() == BoxKind; }
+
+bool standsHigh(const Game& game) { return isHighFooting(game.tileAt(game.playerCol, game.playerRow)); }
