@@ -1,5 +1,46 @@
 #include "play/Outcome.h"
 
 #include "core/Game.h"
+#include "core/LayoutScale.h"
+#include "core/TextCodec.h"
 
-void winCheck(Game&) {}
+namespace {
+
+// Spheres held by a Box and Spheres on the border ring do not count.
+bool bareSphereLeft(const Game& game)
+{
+    for (int col = 1; col < gridColumns - 1; ++col)
+        for (int row = 1; row < gridRows - 1; ++row)
+            if (game.tileAt(col, row).objectType() == SphereKind)
+                return true;
+    return false;
+}
+
+void endLevel(Game& game, Effect sound, const std::string& text, sf::Color colour)
+{
+    game.screen = Result;
+    game.soundBank.playEffect(sound);
+    showResult(game, text, colour);
+}
+
+} // namespace
+
+void winCheck(Game& game)
+{
+    if (!bareSphereLeft(game))
+        endLevel(game, Effect::Win, "GESCHAFFT!", sf::Color::Green);
+}
+
+void lossCheck(Game& game)
+{
+    if (enemyStandsOn(game.enemies, game.playerCol, game.playerRow))
+        endLevel(game, Effect::Fail, "VERLOREN!", sf::Color::Red);
+}
+
+void showResult(Game& game, const std::string& text, sf::Color colour)
+{
+    const LayoutScale& s = layout();
+    game.resultText.setFillColor(colour);
+    game.resultText.setString(toDisplayString(text));
+    game.resultText.setPosition(s.W * 0.5f - game.resultText.getGlobalBounds().width * 0.5f, 130.0f * s.sy);
+}
