@@ -100,7 +100,7 @@ GroupStates evaluatePlates(const Game& game)
     for (int row = 0; row < gridRows; ++row) {
         for (int col = 0; col < gridColumns; ++col) {
             const Tile& tile = game.tileAt(col, row);
-            if (tile.type != PressurePlate)
+            if (tile.type != PressurePlate || tile.group < 0 || tile.group > 2)
                 continue;
             int& state = states[tile.group];
             if (plateIsPressed(game, col, row) && state != 2) {
@@ -119,7 +119,11 @@ void applyGateRule(Game& game, const GroupStates& states)
     for (int row = 0; row < gridRows; ++row) {
         for (int col = 0; col < gridColumns; ++col) {
             Tile& tile = game.tileAt(col, row);
-            const bool groupOpen = states[tile.group] == 1;
+            if (tile.type != GateClosed && tile.type != GateOpen)
+                continue;
+            // A push can give a tile any group its object carries; a gate of
+            // a group without plates stays closed.
+            const bool groupOpen = tile.group >= 0 && tile.group <= 2 && states[tile.group] == 1;
             if (tile.type == GateClosed && groupOpen)
                 openGate(game, tile);
             else if (tile.type == GateOpen && !groupOpen)

@@ -66,8 +66,8 @@ TEST_F(ShippedLevels, EachIsPlayedToItsGoalWithKeys)
         for (char letter : keys.substr(0, keys.size() - 1))
             press(keyStep(letter).key);
 
-        // The last key asks to step onto the goal; the player stays and no
-        // enemy turn runs.
+        // The last key asks to step onto the goal: the level is won, the
+        // player stays and no enemy turn runs.
         const KeyStep& last = keyStep(keys.back());
         const Cell before = player();
         const Cell goal = neighbour(before.col, before.row, last.direction);
@@ -77,6 +77,8 @@ TEST_F(ShippedLevels, EachIsPlayedToItsGoalWithKeys)
         press(last.key);
         EXPECT_EQ(player(), before) << "level " << w.level;
         EXPECT_EQ(turns(), turnsBefore) << "level " << w.level;
+        EXPECT_EQ(game->screen, Result) << "level " << w.level;
+        EXPECT_EQ(game->resultText.getString().toAnsiString(), "GESCHAFFT!") << "level " << w.level;
     }
 }
 
