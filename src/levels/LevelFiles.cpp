@@ -7,10 +7,6 @@
 
 namespace {
 
-// Far more than any level file; a directory opened as a file reports an
-// endless size, which must not become an allocation.
-constexpr std::streamoff maxFileLength = 1 << 20;
-
 bool isUnsafeByte(char byte)
 {
     const auto value = static_cast<unsigned char>(byte);
@@ -43,7 +39,7 @@ std::optional<std::string> readWholeFile(const std::string& path)
     if (!file.seekg(0, std::ios::end))
         return std::nullopt;
     const std::streamoff length = file.tellg();
-    if (length < 0 || length > maxFileLength || !file.seekg(0, std::ios::beg))
+    if (length < 0 || length > static_cast<std::streamoff>(maxLevelFileLength) || !file.seekg(0, std::ios::beg))
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(length), '\0');
     if (!file.read(bytes.data(), length))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,10 @@ bool isSafeLevelName(const std::string& name);
 
 // A level may be saved under a safe name whose file is not the index.
 bool isSavableLevelName(const std::string& name);
+
+// Far more than any level file; a directory opened as a file reports an
+// endless size, which must not become an allocation.
+constexpr std::uintmax_t maxLevelFileLength = 1 << 20;
 
 // The whole file in one read, or nothing when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::string& path);

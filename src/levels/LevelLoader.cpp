@@ -33,9 +33,10 @@ void resetLevelState(Game& game, bool full)
 // place; anything else leaves the current group as it is.
 void takeGroupDigit(Game& game, char digit)
 {
-    if (digit < '0' || digit > '2')
+    const std::optional<int> group = readGroupDigit(digit);
+    if (!group)
         return;
-    game.currentGroup = digit - '0';
+    game.currentGroup = *group;
     pointGroupTextures(game, game.currentGroup);
 }
 

@@ -1,0 +1,128 @@
+#include "levels/LevelTool.h"
+#include "support/LevelBytes.h"
+#include "support/TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runLevelTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class LevelTool : public ::testing::Test {
+protected:
+    std::string writeLevel(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = "level/" + name + ".txt";
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    static LevelBytes cleanLevel() { return LevelBytes().set(5, 5, "00b").set(10, 5, "00o"); }
+
+    TempWorkDir workDir;
+};
+
+} // namespace
+
+TEST_F(LevelTool, CleanFilesExitZeroAndPrintNothing)
+{
+    const ToolRun run = runTool({"check", writeLevel("a", cleanLevel()), writeLevel("b", cleanLevel())});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(LevelTool, ProblemLinesNameFileAndCellAndExitOne)
+{
+    const std::string clean = writeLevel("clean", cleanLevel());
+    const std::string broken = writeLevel("broken", cleanLevel().set(3, 4, "02s").trailer('0', "00000"));
+    const ToolRun run = runTool({"check", clean, broken});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "level/broken.txt: spawn rate \"0\" is not 1 to 9\n"
+                       "level/broken.txt: cell (3, 4): closed gate of group 2 has no pressure plate of its group\n");
+}
+
+TEST_F(LevelTool, PresetsMayLackAGoalButLevelsMayNot)
+{
+    const LevelBytes noGoal = LevelBytes().set(5, 5, "00b");
+    EXPECT_EQ(runTool({"check", writeLevel("preset_3", noGoal)}).status, 0);
+    const ToolRun level = runTool({"check", writeLevel("3", noGoal)});
+    EXPECT_EQ(level.status, 1);
+    EXPECT_EQ(level.out, "level/3.txt: no Goal (\"o\")\n");
+}
+
+TEST_F(LevelTool, FilesThatCannotBeReadExitTwoWithTheReason)
+{
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    fs::create_directory("level/folder.txt");
+    const Case cases[] = {
+        {"level/missing.txt", "level/missing.txt: cannot be read: no such file\n"},
+        {"level/folder.txt", "level/folder.txt: cannot be read: is a folder, not a level file\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool({"check", c.file});
+        EXPECT_EQ(run.status, 2) << c.file;
+        EXPECT_EQ(run.err, c.reason);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(LevelTool, AnUnreadableFileDoesNotStopTheOthers)
+{
+    const ToolRun run = runTool({"check", "level/missing.txt", writeLevel("broken", cleanLevel().set(1, 1, "00Q"))});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "level/broken.txt: cell (1, 1): \"Q\" is not a content letter\n");
+}
+
+TEST_F(LevelTool, BadUsageExitsTwoWithTheUsage)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{}, "no command given"},
+        {{"inspect", "level/1.txt"}, "unknown command \"inspect\""},
+        {{"check"}, "check needs at least one FILE"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 2) << c.complaint;
+        EXPECT_TRUE(contains(run.err, c.complaint)) << run.err;
+        EXPECT_TRUE(contains(run.err, "usage: quelmarsh-levels check FILE...")) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(LevelTool, HelpDescribesEveryCommand)
+{
+    const ToolRun run = runTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* part : {"check FILE...", "render FILE OUT.png [--scale S]", "preset_", "Exit status"})
+        EXPECT_TRUE(contains(run.out, part)) << part;
+    EXPECT_EQ(run.err, "");
+}

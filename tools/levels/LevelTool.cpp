@@ -1,0 +1,126 @@
+#include "LevelTool.h"
+
+#include "levels/LevelCheck.h"
+#include "levels/LevelFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int exitClean = 0;
+constexpr int exitProblems = 1;
+constexpr int exitTrouble = 2;
+
+constexpr const char* usage =
+    "usage: quelmarsh-levels check FILE...\n"
+    "       quelmarsh-levels render FILE OUT.png [--scale S]\n"
+    "       quelmarsh-levels --help\n";
+
+constexpr const char* help =
+    "Checks and pictures Quelmarsh level files; needs no display and writes\n"
+    "nothing into level/.\n"
+    "\n"
+    "check FILE...\n"
+    "    One line per problem: FILE: [cell (column, row):] what is wrong.\n"
+    "    Files named preset_* are editor presets and may do without a Goal.\n"
+    "    Exit status 0 when every file is clean, 1 when problems were found,\n"
+    "    2 when a file cannot be read.\n"
+    "render FILE OUT.png [--scale S]\n"
+    "    Draws the level's field as the play screen shows it at 1920 x 1080,\n"
+    "    from assets/textures.png below the working folder. S from 0 to 1\n"
+    "    shrinks the picture for previews.\n";
+
+// The bytes of a file, or why they cannot be had.
+struct FileBytes {
+    std::optional<std::string> bytes;
+    std::string failure;
+};
+
+FileBytes failed(std::string why) { return {std::nullopt, std::move(why)}; }
+
+FileBytes readFileBytes(const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return failed("no such file");
+    if (error)
+        return failed(error.message());
+    if (fs::is_directory(status))
+        return failed("is a folder, not a level file");
+    if (!fs::is_regular_file(status))
+        return failed("is not a plain file");
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return failed(error.message());
+    if (size > maxLevelFileLength)
+        return failed("is " + std::to_string(size) + " bytes, more than the game reads");
+    errno = 0;
+    if (std::optional<std::string> bytes = readWholeFile(path.string()))
+        return {std::move(bytes), ""};
+    return failed(errno != 0 ? std::strerror(errno) : "cannot be read");
+}
+
+GoalRule goalRuleFor(const fs::path& path)
+{
+    return path.stem().string().rfind("preset_", 0) == 0 ? GoalRule::Optional : GoalRule::Required;
+}
+
+void printProblem(std::ostream& out, const std::string& file, const LevelProblem& problem)
+{
+    out << file << ": ";
+    if (problem.cell)
+        out << "cell (" << problem.cell->col << ", " << problem.cell->row << "): ";
+    out << problem.description << '\n';
+}
+
+int checkFiles(const std::vector<std::string>& files, std::ostream& out, std::ostream& err)
+{
+    int status = exitClean;
+    for (const std::string& file : files) {
+        const FileBytes read = readFileBytes(file);
+        if (!read.bytes) {
+            err << file << ": cannot be read: " << read.failure << '\n';
+            status = exitTrouble;
+            continue;
+        }
+        const std::vector<LevelProblem> problems = checkLevel(*read.bytes, goalRuleFor(file));
+        for (const LevelProblem& problem : problems)
+            printProblem(out, file, problem);
+        if (!problems.empty() && status == exitClean)
+            status = exitProblems;
+    }
+    return status;
+}
+
+int badUsage(std::ostream& err, const std::string& what)
+{
+    err << "quelmarsh-levels: " << what << '\n' << usage;
+    return exitTrouble;
+}
+
+} // namespace
+
+int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty())
+        return badUsage(err, "no command given");
+    const std::string& command = args[0];
+    const std::vector<std::string> operands(args.begin() + 1, args.end());
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << usage << '\n' << help;
+        return exitClean;
+    }
+    if (command == "check") {
+        if (operands.empty())
+            return badUsage(err, "check needs at least one FILE");
+        return checkFiles(operands, out, err);
+    }
+    return badUsage(err, "unknown command \"" + command + "\"");
+}
