@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/Image.hpp>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -116,6 +117,66 @@ TEST_F(LevelTool, BadUsageExitsTwoWithTheUsage)
         EXPECT_TRUE(contains(run.err, "usage: quelmarsh-levels check FILE...")) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+TEST_F(LevelTool, RenderWritesTheFieldAtDesignSizeOrShrunk)
+{
+    const std::string level = writeLevel("1", cleanLevel());
+    struct Case {
+        std::vector<std::string> args;
+        sf::Vector2u size;
+    };
+    const Case cases[] = {
+        {{"render", level, "one.png"}, {1920, 1080}},
+        {{"render", level, "--scale", "0.25", "quarter.png"}, {480, 270}},
+        {{"render", "--scale", "0.1", level, "tenth.png"}, {192, 108}},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        sf::Image picture;
+        ASSERT_TRUE(picture.loadFromFile(c.args.back()));
+        EXPECT_EQ(picture.getSize(), c.size);
+    }
+    // Nothing but what the test wrote is in level/.
+    std::vector<std::string> levelFiles;
+    for (const fs::directory_entry& entry : fs::directory_iterator("level"))
+        levelFiles.push_back(entry.path().filename().string());
+    EXPECT_EQ(levelFiles, std::vector<std::string>{"1.txt"});
+}
+
+TEST_F(LevelTool, RenderRefusesWhatItCannotDo)
+{
+    const std::string level = writeLevel("1", cleanLevel());
+    struct Case {
+        std::vector<std::string> args;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{"render", level}, "render needs a level FILE and an OUT.png"},
+        {{"render", level, "a.png", "b.png"}, "render needs a level FILE and an OUT.png"},
+        {{"render", level, "a.png", "--scale"}, "--scale needs a number"},
+        {{"render", level, "a.png", "--scale", "2"}, "--scale takes a number greater than 0 and at most 1, not \"2\""},
+        {{"render", level, "a.png", "--scale", "0"}, "not \"0\""},
+        {{"render", level, "a.png", "--scale", "0.5x"}, "not \"0.5x\""},
+        {{"render", "level/missing.txt", "a.png"}, "level/missing.txt: cannot be read: no such file"},
+        {{"render", level, "no/such/folder/a.png"}, "no/such/folder/a.png: cannot be written"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 2) << c.complaint;
+        EXPECT_TRUE(contains(run.err, c.complaint)) << run.err;
+    }
+    EXPECT_FALSE(fs::exists("a.png"));
+}
+
+TEST_F(LevelTool, RenderNeedsTheAtlas)
+{
+    fs::remove("assets");  // the link to the generated pictures
+    const ToolRun run = runTool({"render", writeLevel("1", cleanLevel()), "one.png"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(contains(run.err, "assets/textures.png: cannot be read: no such file")) << run.err;
+    EXPECT_FALSE(fs::exists("one.png"));
 }
 
 TEST_F(LevelTool, HelpDescribesEveryCommand)

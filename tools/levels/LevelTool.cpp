@@ -1,10 +1,12 @@
 #include "LevelTool.h"
 
+#include "FieldPicture.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFiles.h"
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -105,6 +107,81 @@ int badUsage(std::ostream& err, const std::string& what)
     return exitTrouble;
 }
 
+constexpr const char* atlasFile = "assets/textures.png";
+
+struct RenderRequest {
+    std::string level;
+    std::string picture;
+    float scale = 1.0f;
+};
+
+// A number in (0, 1] and nothing after it.
+std::optional<float> readScale(const std::string& text)
+{
+    try {
+        std::size_t used = 0;
+        const float scale = std::stof(text, &used);
+        if (used == text.size() && scale > 0.0f && scale <= 1.0f)
+            return scale;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// FILE and OUT.png in this order, with --scale S before, between or after them.
+std::optional<RenderRequest> readRenderRequest(const std::vector<std::string>& operands, std::string& complaint)
+{
+    RenderRequest request;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        if (operands[i] != "--scale") {
+            files.push_back(operands[i]);
+            continue;
+        }
+        if (i + 1 == operands.size()) {
+            complaint = "--scale needs a number";
+            return std::nullopt;
+        }
+        const std::optional<float> scale = readScale(operands[++i]);
+        if (!scale) {
+            complaint = "--scale takes a number greater than 0 and at most 1, not \"" + operands[i] + "\"";
+            return std::nullopt;
+        }
+        request.scale = *scale;
+    }
+    if (files.size() != 2) {
+        complaint = "render needs a level FILE and an OUT.png";
+        return std::nullopt;
+    }
+    request.level = files[0];
+    request.picture = files[1];
+    return request;
+}
+
+int renderLevel(const RenderRequest& request, std::ostream& err)
+{
+    const FileBytes level = readFileBytes(request.level);
+    if (!level.bytes) {
+        err << request.level << ": cannot be read: " << level.failure << '\n';
+        return exitTrouble;
+    }
+    const FileBytes atlasBytes = readFileBytes(atlasFile);
+    sf::Image atlas;
+    if (!atlasBytes.bytes || !atlas.loadFromMemory(atlasBytes.bytes->data(), atlasBytes.bytes->size())) {
+        err << atlasFile << ": cannot be read" << (atlasBytes.bytes ? "" : ": " + atlasBytes.failure)
+            << " (run from the repository's root after a build)\n";
+        return exitTrouble;
+    }
+    sf::Image picture = paintLevel(*level.bytes, fs::path(request.level).stem().string(), atlas);
+    if (request.scale < 1.0f)
+        picture = shrinkPicture(picture, request.scale);
+    if (!picture.saveToFile(request.picture)) {
+        err << request.picture << ": cannot be written\n";
+        return exitTrouble;
+    }
+    return exitClean;
+}
+
 } // namespace
 
 int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -121,6 +198,11 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
         if (operands.empty())
             return badUsage(err, "check needs at least one FILE");
         return checkFiles(operands, out, err);
+    }
+    if (command == "render") {
+        std::string complaint;
+        const std::optional<RenderRequest> request = readRenderRequest(operands, complaint);
+        return request ? renderLevel(*request, err) : badUsage(err, complaint);
     }
     return badUsage(err, "unknown command \"" + command + "\"");
 }
