@@ -48,7 +48,9 @@ protected:
 
 TEST_F(LevelTool, CleanFilesExitZeroAndPrintNothing)
 {
-    const ToolRun run = runTool({"check", writeLevel("a", cleanLevel()), writeLevel("b", cleanLevel())});
+    std::ofstream("level/l_summary.txt", std::ios::binary) << "a\nb\n";
+    const ToolRun run =
+        runTool({"check", writeLevel("a", cleanLevel()), "level/l_summary.txt", writeLevel("b", cleanLevel())});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");

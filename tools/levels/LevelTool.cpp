@@ -30,7 +30,8 @@ constexpr const char* help =
     "\n"
     "check FILE...\n"
     "    One line per problem: FILE: [cell (column, row):] what is wrong.\n"
-    "    Files named preset_* are editor presets and may do without a Goal.\n"
+    "    Files named preset_* are editor presets and may do without a Goal;\n"
+    "    the level index (l_summary.txt) is no level and is passed over.\n"
     "    Exit status 0 when every file is clean, 1 when problems were found,\n"
     "    2 when a file cannot be read.\n"
     "render FILE OUT.png [--scale S]\n"
@@ -69,6 +70,9 @@ FileBytes readFileBytes(const fs::path& path)
     return failed(errno != 0 ? std::strerror(errno) : "cannot be read");
 }
 
+// So that "check level/*.txt" takes in every level and nothing else.
+bool isLevelIndex(const fs::path& path) { return path.filename() == fs::path(levelIndexPath).filename(); }
+
 GoalRule goalRuleFor(const fs::path& path)
 {
     return path.stem().string().rfind("preset_", 0) == 0 ? GoalRule::Optional : GoalRule::Required;
@@ -86,6 +90,8 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out, std::os
 {
     int status = exitClean;
     for (const std::string& file : files) {
+        if (isLevelIndex(file))
+            continue;
         const FileBytes read = readFileBytes(file);
         if (!read.bytes) {
             err << file << ": cannot be read: " << read.failure << '\n';
