@@ -9,10 +9,6 @@
 
 namespace {
 
-// Far more than any level file or index; a huge file is refused rather than
-// read into memory.
-constexpr std::size_t maxFileLength = 1 << 20;
-
 bool isUnsafeByte(char byte)
 {
     const auto value = static_cast<unsigned char>(byte);
@@ -39,7 +35,7 @@ bool isSavableLevelName(const std::string& name)
     return path && *path != levelIndexPath;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) { return readRegularFile(path, maxFileLength); }
+std::optional<std::string> readWholeFile(const std::string& path) { return readRegularFile(path, maxLevelFileLength); }
 
 std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
 

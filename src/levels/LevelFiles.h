@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,10 @@ bool isSafeLevelName(const std::string& name);
 
 // A level may be saved under a safe name whose file is not the index.
 bool isSavableLevelName(const std::string& name);
+
+// Far more than any level file or index; a larger file is refused rather than
+// read into memory.
+constexpr std::uintmax_t maxLevelFileLength = 1 << 20;
 
 // The whole file in one read, or nothing when it cannot be opened or read or
 // is anything but a regular file.

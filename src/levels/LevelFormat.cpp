@@ -123,6 +123,13 @@ LevelSettings decodeTrailer(const std::array<char, levelFormat::trailerLength>& 
     return {digitValue(trailer[0]), seed};
 }
 
+std::optional<int> readGroupDigit(char group)
+{
+    if (group < '0' || group > '2')
+        return std::nullopt;
+    return group - '0';
+}
+
 std::optional<CellChars> LevelView::cell(int col, int row) const
 {
     if (!isInGrid(col, row))
@@ -138,11 +145,17 @@ std::optional<CellChars> LevelView::cell(int col, int row) const
 
 std::optional<LevelSettings> LevelView::trailer() const
 {
+    const auto last = trailerBytes();
+    return last ? std::optional<LevelSettings>(decodeTrailer(*last)) : std::nullopt;
+}
+
+std::optional<std::array<char, levelFormat::trailerLength>> LevelView::trailerBytes() const
+{
     // Taken from the end whenever there are six bytes, even when they overlap
     // the grid of a short file; with fewer the settings stay as they were.
     if (bytes.size() < levelFormat::trailerLength)
         return std::nullopt;
     std::array<char, levelFormat::trailerLength> last{};
     std::copy(bytes.end() - levelFormat::trailerLength, bytes.end(), last.begin());
-    return decodeTrailer(last);
+    return last;
 }

@@ -71,6 +71,10 @@ LevelSettings fitToTrailer(const LevelSettings& settings);
 std::array<char, levelFormat::trailerLength> encodeTrailer(const LevelSettings& settings);
 LevelSettings decodeTrailer(const std::array<char, levelFormat::trailerLength>& trailer);
 
+// The group a cell's group character sets, or nothing for a character other
+// than "0", "1" or "2" (which leaves the current group as it is).
+std::optional<int> readGroupDigit(char group);
+
 struct CellChars {
     char raised;
     char group;
@@ -89,6 +93,8 @@ public:
 
     // The settings in the last six bytes, or nothing when there are fewer.
     std::optional<LevelSettings> trailer() const;
+    // Those six bytes as they are.
+    std::optional<std::array<char, levelFormat::trailerLength>> trailerBytes() const;
 
 private:
     const std::string& bytes;

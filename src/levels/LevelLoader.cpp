@@ -33,9 +33,10 @@ void resetLevelState(Game& game, bool full)
 // place; anything else leaves the current group as it is.
 void takeGroupDigit(Game& game, char digit)
 {
-    if (digit < '0' || digit > '2')
+    const std::optional<int> group = readGroupDigit(digit);
+    if (!group)
         return;
-    game.currentGroup = digit - '0';
+    game.currentGroup = *group;
     pointGroupTextures(game, game.currentGroup);
 }
 
@@ -116,19 +117,11 @@ void loadGrid(Game& game, const LevelView& level)
             loadCell(game, col, row, level.cell(col, row));
 }
 
-bool sphereIsLeft(const Game& game)
-{
-    for (const Tile& tile : game.tiles)
-        if (tile.objectType() == SphereKind || tile.objectType() == BoxWithSphere)
-            return true;
-    return false;
-}
-
 // Decided after the whole grid, so a Sphere later in the file closes an
 // earlier Goal too.
 void closeGoalsWhileSphereLeft(Game& game)
 {
-    if (!sphereIsLeft(game))
+    if (!goalsLoadClosed(game))
         return;
     for (Tile& tile : game.tiles)
         if (tile.type == Goal)
@@ -147,6 +140,14 @@ void takeOverLevel(Game& game, const std::string& name, const LevelView& level)
 }
 
 } // namespace
+
+bool goalsLoadClosed(const Game& game)
+{
+    for (const Tile& tile : game.tiles)
+        if (tile.objectType() == SphereKind || tile.objectType() == BoxWithSphere)
+            return true;
+    return false;
+}
 
 bool loadLevel(Game& game, std::string name, bool full)
 {

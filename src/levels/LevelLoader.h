@@ -14,3 +14,7 @@ bool loadLevel(Game& game, std::string name, bool full);
 
 // The same for a level's bytes already read, under the given name.
 void loadLevelBytes(Game& game, const std::string& bytes, const std::string& name, bool full);
+
+// Whether a load shows every Goal closed: some Sphere is left on the field,
+// also one held by a Box.
+bool goalsLoadClosed(const Game& game);

@@ -2,6 +2,14 @@
 
 #include "core/TextCodec.h"
 
+float shownWidth(const sf::Text& text)
+{
+    const sf::Font* font = text.getFont();
+    if (!font || font->getInfo().family.empty())
+        return 0.0f;
+    return text.getGlobalBounds().width;
+}
+
 void Button::configure(sf::Vector2f position, sf::Vector2f size, int screenOfButton,
                        const sf::Font& font, unsigned characterSize, sf::Color fill,
                        sf::Color outline)
@@ -42,7 +50,7 @@ void Button::setLabel(std::string text)
 
 void Button::centreLabel()
 {
-    const float width = label.getGlobalBounds().width;
+    const float width = shownWidth(label);
     const sf::Vector2f position = shape.getPosition();
     label.setPosition(position.x + shape.getSize().x * 0.5f - width * 0.5f, position.y);
 }

@@ -6,6 +6,11 @@
 #include <SFML/Graphics/Text.hpp>
 #include <string>
 
+// The width a text takes on screen. A text whose font was never loaded (in a
+// Game built without pictures) measures 0 without asking the font, which would
+// need a graphics context, and so a display, for its glyph page.
+float shownWidth(const sf::Text& text);
+
 // The only widget: a rectangle with a caption centred across its top edge.
 // Screens ask it whether the mouse is inside and act themselves.
 class Button {

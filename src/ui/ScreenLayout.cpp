@@ -242,7 +242,7 @@ void showLevelTitle(Game& game, const std::string& name)
 {
     const LayoutScale& s = layout();
     game.titleText.setString(toDisplayString(name));
-    const float width = game.titleText.getGlobalBounds().width;
+    const float width = shownWidth(game.titleText);
     game.titleBox.setSize({width + 60.0f * s.sx, 50.0f * s.sy});
     game.titleText.setPosition(s.W / 2.0f - width / 2.0f, 0.0f);
     game.titleBox.setPosition(s.W / 2.0f - width / 2.0f - 30.0f * s.sx, 0.0f);

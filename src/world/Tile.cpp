@@ -65,6 +65,8 @@ void setTerrain(Tile& tile, int code, bool raised, const sf::Texture* overlayTex
     }
 }
 
+bool showsOverlay(const Tile& tile) { return tile.type > Ground && !(tile.type == Sanctuary && tile.object); }
+
 void applyHeightLook(Tile& tile)
 {
     tile.base.setTexture(tile.raised ? tile.raisedBaseTexture : tile.normalBaseTexture, false);

@@ -51,6 +51,10 @@ void placeTile(Tile& tile, int col, int row, const TileTextures& textures);
 // are never raised; code 0 changes only height and base.
 void setTerrain(Tile& tile, int code, bool raised, const sf::Texture* overlayTexture);
 
+// Whether the overlay is drawn over the base: codes 0 to 2 have none, and a
+// Sanctuary hides under what stands on it.
+bool showsOverlay(const Tile& tile);
+
 // Moves the base and overlay to match the tile's current height and type
 // without changing them; used whenever only the height changes.
 void applyHeightLook(Tile& tile);

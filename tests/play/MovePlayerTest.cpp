@@ -45,7 +45,7 @@ TEST_F(MovePlayer, SanctuaryIsReachedOnlyByBoatAndGreetsWithTheChoir)
     EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Boat, Effect::Choir}));
 }
 
-TEST_F(MovePlayer, SwordStrikesTheFirstEnemyOnTheCell)
+TEST_F(MovePlayer, SwordStrikesTheFirstEnemyOnTheCellAndTheOtherStillWins)
 {
     play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, "00O"));
     game->enemies.push_back(makeEnemy(nullptr, target.col, target.row, false, false, true));
@@ -54,7 +54,9 @@ TEST_F(MovePlayer, SwordStrikesTheFirstEnemyOnTheCell)
     EXPECT_EQ(player(), target);
     ASSERT_EQ(enemyCount(), 1);
     EXPECT_TRUE(game->enemies.front().water);
-    EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Kill}));
+    // The enemy left on the player's cell ends the level in the same turn.
+    EXPECT_EQ(game->screen, Result);
+    EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Fail, Effect::Kill}));
 }
 
 TEST_F(MovePlayer, RefusedWithoutTheSwordOrAcrossAOneWayExit)

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,22 @@ private:
     fs::path path_;
 };
 
-std::vector<std::string> expectedFiles()
+// The files the build declares as the generator's outputs, relative to the root.
+std::vector<std::string> declaredFiles()
 {
-    std::vector<std::string> files = {"assets/textures.png", "assets/lumbra.png", "assets/cross.png", "assets/search.png",
-                                      musicFile};
-    files.insert(files.end(), effectFiles.begin(), effectFiles.end());
+    std::vector<std::string> files;
+    std::istringstream names(QUELMARSH_GENERATED_ASSETS);
+    for (std::string name; std::getline(names, name, '|');)
+        files.push_back(name);
+    return files;
+}
+
+std::vector<std::string> filesBelow(const fs::path& root)
+{
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+        if (!entry.is_directory())
+            files.push_back(entry.path().lexically_relative(root).generic_string());
     return files;
 }
 
@@ -148,11 +160,23 @@ TEST(AssetGenerator, IconsAndLogoHaveTheirShapes)
 
 // --- written files -------------------------------------------------------
 
+// A file written but not declared would not be made again when deleted; one
+// declared but not written would make every build run the generator; a part
+// file left over would show a replacement that did not finish.
+TEST(AssetGenerator, WritesExactlyTheFilesTheBuildDeclares)
+{
+    std::vector<std::string> written = filesBelow(writtenRoot());
+    std::vector<std::string> declared = declaredFiles();
+    std::sort(written.begin(), written.end());
+    std::sort(declared.begin(), declared.end());
+    EXPECT_EQ(written, declared);
+}
+
 TEST(AssetGenerator, WritingTwiceGivesIdenticalFiles)
 {
     const TemporaryRoot again("-again");
     assetgen::writeAllAssets(again.path());
-    for (const std::string& file : expectedFiles()) {
+    for (const std::string& file : declaredFiles()) {
         const Bytes bytes = readFile(writtenRoot() / file);
         EXPECT_FALSE(bytes.empty()) << file;
         EXPECT_EQ(bytes, readFile(again.path() / file)) << file;

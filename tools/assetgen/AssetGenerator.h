@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <filesystem>
+#include <string>
 
 // Paints and synthesises every picture and sound the game reads. Everything
 // is computed from fixed tables and seeds, so each run gives identical files.
@@ -23,5 +24,8 @@ Samples composeMusic();
 
 // Writes assets/ and sounds/ below root, creating the folders if needed.
 void writeAllAssets(const std::filesystem::path& root);
+// Writes one of those files, named by its path below root ("sounds/step.wav");
+// false when the generator makes no file of that name.
+bool writeAsset(const std::filesystem::path& root, const std::string& name);
 
 } // namespace assetgen

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "world/Grid.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Something a level designer must know about a level file: the game would
+// read it other than meant, or the level cannot work as built.
+struct LevelProblem {
+    std::optional<Cell> cell;  // where, for a problem that has a place
+    std::string description;
+};
+
+// Presets are starting fields for the editor rather than levels to win, so
+// they may do without a goal.
+enum class GoalRule { Required, Optional };
+
+// Reads the bytes as the loader does (the same letter table, group rule and
+// trailer) and lists the problems: cells in file order first, then the level
+// as a whole, then the settings, then unpaired spheres, gates and portals.
+std::vector<LevelProblem> checkLevel(const std::string& bytes, GoalRule goalRule);

@@ -1,0 +1,214 @@
+#include "LevelTool.h"
+
+#include "FieldPicture.h"
+#include "levels/LevelCheck.h"
+#include "levels/LevelFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int exitClean = 0;
+constexpr int exitProblems = 1;
+constexpr int exitTrouble = 2;
+
+constexpr const char* usage =
+    "usage: quelmarsh-levels check FILE...\n"
+    "       quelmarsh-levels render FILE OUT.png [--scale S]\n"
+    "       quelmarsh-levels --help\n";
+
+constexpr const char* help =
+    "Checks and pictures Quelmarsh level files; needs no display and writes\n"
+    "nothing into level/.\n"
+    "\n"
+    "check FILE...\n"
+    "    One line per problem: FILE: [cell (column, row):] what is wrong.\n"
+    "    Files named preset_* are editor presets and may do without a Goal;\n"
+    "    the level index (l_summary.txt) is no level and is passed over.\n"
+    "    Exit status 0 when every file is clean, 1 when problems were found,\n"
+    "    2 when a file cannot be read.\n"
+    "render FILE OUT.png [--scale S]\n"
+    "    Draws the level's field as the play screen shows it at 1920 x 1080,\n"
+    "    from assets/textures.png below the working folder. S from 0 to 1\n"
+    "    shrinks the picture for previews.\n";
+
+// The bytes of a file, or why they cannot be had.
+struct FileBytes {
+    std::optional<std::string> bytes;
+    std::string failure;
+};
+
+FileBytes failed(std::string why) { return {std::nullopt, std::move(why)}; }
+
+FileBytes readFileBytes(const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return failed("no such file");
+    if (error)
+        return failed(error.message());
+    if (fs::is_directory(status))
+        return failed("is a folder, not a level file");
+    if (!fs::is_regular_file(status))
+        return failed("is not a plain file");
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return failed(error.message());
+    if (size > maxLevelFileLength)
+        return failed("is " + std::to_string(size) + " bytes, more than the game reads");
+    errno = 0;
+    if (std::optional<std::string> bytes = readWholeFile(path.string()))
+        return {std::move(bytes), ""};
+    return failed(errno != 0 ? std::strerror(errno) : "cannot be read");
+}
+
+// So that "check level/*.txt" takes in every level and nothing else.
+bool isLevelIndex(const fs::path& path) { return path.filename() == fs::path(levelIndexPath).filename(); }
+
+GoalRule goalRuleFor(const fs::path& path)
+{
+    return path.stem().string().rfind("preset_", 0) == 0 ? GoalRule::Optional : GoalRule::Required;
+}
+
+void printProblem(std::ostream& out, const std::string& file, const LevelProblem& problem)
+{
+    out << file << ": ";
+    if (problem.cell)
+        out << "cell (" << problem.cell->col << ", " << problem.cell->row << "): ";
+    out << problem.description << '\n';
+}
+
+int checkFiles(const std::vector<std::string>& files, std::ostream& out, std::ostream& err)
+{
+    int status = exitClean;
+    for (const std::string& file : files) {
+        if (isLevelIndex(file))
+            continue;
+        const FileBytes read = readFileBytes(file);
+        if (!read.bytes) {
+            err << file << ": cannot be read: " << read.failure << '\n';
+            status = exitTrouble;
+            continue;
+        }
+        const std::vector<LevelProblem> problems = checkLevel(*read.bytes, goalRuleFor(file));
+        for (const LevelProblem& problem : problems)
+            printProblem(out, file, problem);
+        if (!problems.empty() && status == exitClean)
+            status = exitProblems;
+    }
+    return status;
+}
+
+int badUsage(std::ostream& err, const std::string& what)
+{
+    err << "quelmarsh-levels: " << what << '\n' << usage;
+    return exitTrouble;
+}
+
+constexpr const char* atlasFile = "assets/textures.png";
+
+struct RenderRequest {
+    std::string level;
+    std::string picture;
+    float scale = 1.0f;
+};
+
+// A number in (0, 1] and nothing after it.
+std::optional<float> readScale(const std::string& text)
+{
+    try {
+        std::size_t used = 0;
+        const float scale = std::stof(text, &used);
+        if (used == text.size() && scale > 0.0f && scale <= 1.0f)
+            return scale;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// FILE and OUT.png in this order, with --scale S before, between or after them.
+std::optional<RenderRequest> readRenderRequest(const std::vector<std::string>& operands, std::string& complaint)
+{
+    RenderRequest request;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        if (operands[i] != "--scale") {
+            files.push_back(operands[i]);
+            continue;
+        }
+        if (i + 1 == operands.size()) {
+            complaint = "--scale needs a number";
+            return std::nullopt;
+        }
+        const std::optional<float> scale = readScale(operands[++i]);
+        if (!scale) {
+            complaint = "--scale takes a number greater than 0 and at most 1, not \"" + operands[i] + "\"";
+            return std::nullopt;
+        }
+        request.scale = *scale;
+    }
+    if (files.size() != 2) {
+        complaint = "render needs a level FILE and an OUT.png";
+        return std::nullopt;
+    }
+    request.level = files[0];
+    request.picture = files[1];
+    return request;
+}
+
+int renderLevel(const RenderRequest& request, std::ostream& err)
+{
+    const FileBytes level = readFileBytes(request.level);
+    if (!level.bytes) {
+        err << request.level << ": cannot be read: " << level.failure << '\n';
+        return exitTrouble;
+    }
+    const FileBytes atlasBytes = readFileBytes(atlasFile);
+    sf::Image atlas;
+    if (!atlasBytes.bytes || !atlas.loadFromMemory(atlasBytes.bytes->data(), atlasBytes.bytes->size())) {
+        err << atlasFile << ": cannot be read" << (atlasBytes.bytes ? "" : ": " + atlasBytes.failure)
+            << " (run from the repository's root after a build)\n";
+        return exitTrouble;
+    }
+    sf::Image picture = paintLevel(*level.bytes, fs::path(request.level).stem().string(), atlas);
+    if (request.scale < 1.0f)
+        picture = shrinkPicture(picture, request.scale);
+    if (!picture.saveToFile(request.picture)) {
+        err << request.picture << ": cannot be written\n";
+        return exitTrouble;
+    }
+    return exitClean;
+}
+
+} // namespace
+
+int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty())
+        return badUsage(err, "no command given");
+    const std::string& command = args[0];
+    const std::vector<std::string> operands(args.begin() + 1, args.end());
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << usage << '\n' << help;
+        return exitClean;
+    }
+    if (command == "check") {
+        if (operands.empty())
+            return badUsage(err, "check needs at least one FILE");
+        return checkFiles(operands, out, err);
+    }
+    if (command == "render") {
+        std::string complaint;
+        const std::optional<RenderRequest> request = readRenderRequest(operands, complaint);
+        return request ? renderLevel(*request, err) : badUsage(err, complaint);
+    }
+    return badUsage(err, "unknown command \"" + command + "\"");
+}
