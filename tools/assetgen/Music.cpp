@@ -1,5 +1,6 @@
 #include "AssetGenerator.h"
 #include "Instruments.h"
+#include "Loudness.h"
 
 #include <array>
 #include <cctype>
@@ -187,7 +188,7 @@ Samples composeMusic()
     const Samples rhythm = mixLoop(backing, 6000);
     for (std::size_t i = 0; i < mix.size(); ++i)
         mix[i] += rhythm[i];
-    normalise(mix, 0.6f);
+    amplify(mix, musicLoudnessLufs - loopLoudnessLufs(mix));
     return mix;
 }
 
