@@ -12,7 +12,7 @@ namespace {
 using assetgen::sampleRate;
 constexpr double pi = 3.14159265358979323846;
 constexpr std::size_t spectrumSize = 2048;
-constexpr std::size_t pictureSize = 1024;
+constexpr std::size_t pictureSize = 512;
 constexpr double floorDb = -40.0;
 
 // In-place radix-2 transform; size must be a power of two.
@@ -146,7 +146,7 @@ double mainHitSeconds(const Samples& samples)
 
 Picture pictureOf(const Samples& samples)
 {
-    constexpr long hop = sampleRate / 50;
+    constexpr long hop = sampleRate / 100;
     Picture picture;
     for (long centre = hop / 2; centre < static_cast<long>(samples.size()); centre += hop) {
         const std::vector<double> power = powerAround(samples, centre, pictureSize);

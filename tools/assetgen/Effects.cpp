@@ -56,7 +56,7 @@ void addGrains(Layers& layers, float start, float span, int count, float lowHz, 
 void addIceSnap(Layers& layers, float start, float pitch, float gain)
 {
     layers.push_back(noise(start, 0.05f, gain).shaped(0.0005f, 0.006f).highpassed(2000));
-    layers.push_back(tone(Wave::Sine, start, 0.09f, pitch, pitch * 0.2f, gain * 0.45f).shaped(0.0005f, 0.025f));
+    layers.push_back(tone(Wave::Sine, start, 0.09f, pitch, pitch * 0.2f, gain * 0.7f).shaped(0.0005f, 0.025f));
 }
 
 // Rising chirps, each a bubble breaking the surface.
@@ -96,10 +96,10 @@ Layers boat()
 {
     // The hull knocks on the bank, then the oars push water twice.
     Layers layers;
-    addStruck(layers, woodBlockTimbre, 0, 330, 0.18f, 1.0f);
-    addContact(layers, 0, 2400, 1.0f);
-    for (const float start : {0.08f, 0.38f})
-        layers.push_back(noise(start, 0.34f, 0.8f)
+    addStruck(layers, woodBlockTimbre, 0, 190, 0.25f, 0.8f);
+    addContact(layers, 0, 1600, 1.3f);
+    for (const float start : {0.02f, 0.36f})
+        layers.push_back(noise(start, 0.34f, 1.0f)
                              .shaped(0.06f, 0.1f)
                              .bandpassed(1200, 450, 1.2f)
                              .wobbling(13, 0.5f));
@@ -109,9 +109,9 @@ Layers boat()
 Layers step()
 {
     // Soft earth giving under a foot: a short crunch over a light thud.
-    Layers layers = {noise(0, 0.12f, 0.8f).shaped(0.001f, 0.03f).lowpassed(3000, 700).highpassed(180)};
-    addGrains(layers, 0, 0.05f, 4, 1500, 3500, 0.6f, 31);
-    addThump(layers, 0, 150, 0.35f);
+    Layers layers = {noise(0, 0.1f, 0.7f).shaped(0.001f, 0.025f).lowpassed(4000, 900).highpassed(250)};
+    addGrains(layers, 0, 0.06f, 5, 2000, 5000, 0.6f, 31);
+    addThump(layers, 0, 190, 0.25f);
     return layers;
 }
 
@@ -120,7 +120,7 @@ Layers dong()
     // A bell struck by the falling sphere: metal on metal first, then the ring.
     Layers layers;
     addStruck(layers, bellTimbre, 0, 196, 1.5f, 1.0f);
-    addContact(layers, 0, 3000, 1.5f);
+    layers.push_back(noise(0, 0.03f, 5.0f).shaped(0.0005f, 0.003f).bandpassed(3200, 3200, 1.5f));
     return layers;
 }
 
@@ -141,9 +141,9 @@ Layers choir()
 
 Layers closeGate()
 {
-    // Heavy bars drop into place and rattle as they settle.
-    Layers layers;
-    addMetalHit(layers, 0, 210, 0.55f, 1.0f);
+    // Heavy bars crash into the ground and rattle as they settle.
+    Layers layers = {noise(0, 0.16f, 1.4f).shaped(0.001f, 0.05f).bandpassed(1400, 500, 0.7f)};
+    addMetalHit(layers, 0, 150, 0.5f, 0.6f);
     addThump(layers, 0, 120, 0.5f);
     const float rattles[][2] = {{0.09f, 610}, {0.15f, 540}, {0.2f, 660}};
     for (const auto& [start, pitch] : rattles)
@@ -153,10 +153,10 @@ Layers closeGate()
 
 Layers openGate()
 {
-    // The latch springs, then the grate slides upward.
-    Layers layers = {noise(0.03f, 0.45f, 1.0f).shaped(0.03f, 0.2f).bandpassed(500, 2200, 4.0f).wobbling(35, 0.6f)};
-    addClick(layers, 0, 1700, 0.7f);
-    addStruck(layers, metalTimbre, 0, 880, 0.2f, 0.35f);
+    // The latch springs, then the grate slides upward with a rising rattle.
+    Layers layers = {noise(0.02f, 0.45f, 1.0f).shaped(0.02f, 0.2f).bandpassed(500, 2200, 4.0f).wobbling(35, 0.6f),
+                     tone(Wave::Saw, 0.02f, 0.4f, 260, 780, 0.25f).shaped(0.02f, 0.15f).bandpassed(900, 2400, 2.0f)};
+    addClick(layers, 0, 2400, 0.9f);
     addClick(layers, 0.42f, 2300, 0.5f);
     return layers;
 }
@@ -201,7 +201,7 @@ Layers stone()
 Layers tree()
 {
     // The axe bites into wood, the trunk creaks, the crown rustles.
-    Layers layers = {noise(0, 0.05f, 1.6f).shaped(0.0005f, 0.01f).bandpassed(1800, 1400, 1.2f),
+    Layers layers = {noise(0, 0.05f, 2.0f).shaped(0.0005f, 0.01f).bandpassed(1800, 1400, 1.2f),
                      tone(Wave::Saw, 0.12f, 0.32f, 240, 170, 0.14f).shaped(0.04f, 0.15f).lowpassed(1100, 800).wobbling(11, 0.05f),
                      noise(0.1f, 0.6f, 0.3f).shaped(0.1f, 0.2f).highpassed(2500).wobbling(18, 0.7f)};
     addStruck(layers, woodBlockTimbre, 0, 430, 0.16f, 0.8f);
@@ -211,8 +211,8 @@ Layers tree()
 Layers shovel()
 {
     // The blade stabs into soil with a scrape, then the clods land.
-    Layers layers = {noise(0, 0.14f, 0.9f).shaped(0.002f, 0.05f).bandpassed(2600, 1200, 1.4f),
-                     tone(Wave::Sine, 0, 0.06f, 2900, 2800, 0.2f).shaped(0.0005f, 0.02f),
+    Layers layers = {noise(0, 0.2f, 1.2f).shaped(0.002f, 0.08f).bandpassed(3200, 900, 3.0f).wobbling(70, 0.6f),
+                     tone(Wave::Sine, 0, 0.08f, 2900, 2800, 0.2f).shaped(0.0005f, 0.025f),
                      noise(0.2f, 0.3f, 0.35f).shaped(0.02f, 0.08f).lowpassed(1800, 700).highpassed(200)};
     addGrains(layers, 0.22f, 0.22f, 8, 350, 1200, 0.45f, 23);
     return layers;
@@ -229,14 +229,15 @@ Layers crack()
 
 Layers crackBig()
 {
-    // The floe bursts with a string of ice snaps and its pieces plunge into water.
-    Layers layers = {noise(0, 0.08f, 0.8f).shaped(0.0005f, 0.025f).bandpassed(700, 500, 1.0f),
-                     noise(0.06f, 0.85f, 0.5f).shaped(0.03f, 0.22f).lowpassed(2500, 400).highpassed(160)};
-    const float snaps[][2] = {{0, 3400}, {0.05f, 2600}, {0.11f, 3900}, {0.19f, 2200}};
+    // The floe bursts in a run of ice snaps and a heavy piece goes under with a gulp.
+    Layers layers = {noise(0, 0.1f, 1.4f).shaped(0.0005f, 0.035f).bandpassed(600, 400, 1.0f),
+                     tone(Wave::Sine, 0.24f, 0.2f, 320, 110, 0.5f).shaped(0.005f, 0.06f),
+                     noise(0.24f, 0.4f, 0.35f).shaped(0.01f, 0.1f).lowpassed(900, 300).highpassed(150)};
+    const float snaps[][2] = {{0, 3400},     {0.04f, 2600}, {0.07f, 4200}, {0.11f, 3000},
+                              {0.16f, 3800}, {0.2f, 2300},  {0.27f, 3500}, {0.35f, 2800}};
     for (const auto& [start, pitch] : snaps)
-        addIceSnap(layers, start, pitch, 1.0f - 2.0f * start);
-    addThump(layers, 0.05f, 110, 0.35f);
-    addBubbles(layers, 0.25f, 0.55f, 6, 300, 700, 0.18f, 29);
+        addIceSnap(layers, start, pitch, 1.0f - 1.8f * start);
+    addBubbles(layers, 0.32f, 0.45f, 5, 250, 500, 0.2f, 29);
     return layers;
 }
 
@@ -293,6 +294,7 @@ Layers trapPlace()
     // An iron trap is set down; its chain jingles.
     Layers layers = {noise(0, 0.1f, 0.5f).shaped(0.001f, 0.02f).bandpassed(900, 600, 1.2f)};
     addMetalHit(layers, 0, 240, 0.3f, 0.8f);
+    addContact(layers, 0, 2500, 0.5f);
     addThump(layers, 0, 140, 0.35f);
     Xorshift random(43);
     for (int link = 0; link < 7; ++link)
@@ -317,41 +319,40 @@ Layers win()
 
 Layers fail()
 {
-    // Four falling brassy notes, the last one drooping: "wah wah wah waah".
+    // Four falling muted-brass notes, the last one drooping: "wah wah wah waah".
+    // Each opens bright and closes, the way a plunger mute sounds.
     Layers layers;
-    const int notes[] = {67, 66, 65};
-    for (int i = 0; i < 3; ++i) {
+    const int notes[] = {67, 66, 65, 64};
+    for (int i = 0; i < 4; ++i) {
+        const bool last = i == 3;
         const float pitch = midiToHz(notes[i]);
-        layers.push_back(tone(Wave::Saw, i * 0.24f, 0.28f, pitch, pitch * 0.98f, 0.6f)
-                             .shaped(0.008f, 0.2f)
-                             .lowpassed(5000, 700));
+        const Layer note = tone(Wave::Saw, i * 0.24f, last ? 0.5f : 0.28f, pitch, pitch * (last ? 0.95f : 0.98f), 0.6f)
+                               .shaped(0.006f, last ? 0.35f : 0.2f)
+                               .released(last ? 0.2f : 0.008f)
+                               .wobbling(last ? 5.0f : 0.0f, 0.02f);
+        layers.push_back(note.lowpassed(3000, 600));
+        layers.push_back(note.bandpassed(2600, 800, 2.0f));
     }
-    const float last = midiToHz(64);
-    layers.push_back(tone(Wave::Saw, 0.72f, 0.5f, last, last * 0.95f, 0.6f)
-                         .shaped(0.008f, 0.35f)
-                         .released(0.2f)
-                         .lowpassed(5000, 500)
-                         .wobbling(5, 0.02f));
     return layers;
 }
 
 Layers kill()
 {
-    // The sword lands at once: ringing steel and a blow, then the foe vanishes in a puff.
-    Layers layers = {noise(0, 0.1f, 0.7f).shaped(0.0005f, 0.035f).lowpassed(1800, 600),
-                     noise(0.06f, 0.32f, 0.7f).shaped(0.02f, 0.1f).bandpassed(900, 3500, 1.0f)};
-    addStruck(layers, metalTimbre, 0, 1250, 0.3f, 0.35f);
-    addContact(layers, 0, 3500, 0.6f);
+    // The sword lands at once: a bright slash, ringing steel and a blow; then
+    // the foe vanishes in a falling puff.
+    Layers layers = {noise(0, 0.06f, 0.8f).shaped(0.001f, 0.02f).bandpassed(6000, 3000, 1.0f),
+                     noise(0, 0.1f, 0.6f).shaped(0.0005f, 0.035f).lowpassed(1800, 600),
+                     noise(0.08f, 0.3f, 0.6f).shaped(0.02f, 0.08f).bandpassed(2500, 500, 1.5f)};
+    addStruck(layers, metalTimbre, 0, 2300, 0.45f, 0.55f);
     addThump(layers, 0, 180, 0.6f);
     return layers;
 }
 
 Layers spawn()
 {
-    // A puff of dark magic and a rising ghoulish "aah"; sparks fizz around it.
-    Layers layers = {noise(0, 0.06f, 0.7f).shaped(0.001f, 0.02f).bandpassed(1800, 900, 0.8f),
+    // Dark magic fizzes and a ghoulish "aah" rises out of it; sparks pop around.
+    Layers layers = {noise(0, 0.3f, 0.8f).shaped(0.001f, 0.06f).bandpassed(5000, 2500, 1.2f),
                      tone(Wave::Voice, 0.01f, 0.85f, 98, 147, 0.9f).shaped(0.02f, 0).released(0.3f).wobbling(6, 0.02f)};
-    addThump(layers, 0, 160, 0.4f);
     addBubbles(layers, 0.08f, 0.6f, 8, 500, 1200, 0.15f, 97);
     return layers;
 }
