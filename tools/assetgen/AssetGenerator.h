@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <filesystem>
+#include <vector>
 
 // Paints and synthesises every picture and sound the game reads. Everything
 // is computed from fixed tables and seeds, so each run gives identical files.
@@ -26,6 +27,15 @@ constexpr double outcomeLoudnessLufs = -19.0;
 constexpr double musicLoudnessLufs = eventLoudnessLufs - 6.0;
 
 Samples synthesizeEffect(Effect effect);
+// The music's form: sections in playing order, placed in whole bars.
+struct MusicSection {
+    const char* name;
+    int firstBar;
+    int bars;
+};
+
+std::vector<MusicSection> musicSections();
+float musicBarSeconds();
 // One seamless loop: its last sample flows into its first.
 Samples composeMusic();
 

@@ -12,8 +12,10 @@ const Timbre chimeTimbre = {{1.0f, 1.0f, 0.35f}, {2.76f, 0.3f, 0.1f}, {5.4f, 0.1
 const Timbre marimbaTimbre = {{1.0f, 1.0f, 0.3f}, {3.93f, 0.22f, 0.05f}};
 const Timbre metalTimbre = {{1.0f, 1.0f, 0.3f}, {2.32f, 0.7f, 0.2f}, {4.25f, 0.5f, 0.12f}, {6.63f, 0.3f, 0.08f}};
 // A strong octave and twelfth give the bright ping of a steel drum.
-const Timbre steelPanTimbre = {{1.0f, 1.0f, 0.45f}, {2.0f, 0.55f, 0.22f}, {3.0f, 0.2f, 0.12f}, {4.01f, 0.1f, 0.07f}};
-const Timbre bassTimbre = {{1.0f, 1.0f, 0.6f}, {2.0f, 0.4f, 0.35f}, {3.0f, 0.15f, 0.2f}};
+const Timbre steelPanTimbre = {{1.0f, 1.0f, 0.45f}, {2.0f, 0.6f, 0.25f}, {3.0f, 0.3f, 0.14f}, {4.01f, 0.18f, 0.08f},
+                               {5.02f, 0.08f, 0.05f}};
+// Strong upper harmonics let the bass line carry on small speakers.
+const Timbre bassTimbre = {{1.0f, 0.8f, 0.6f}, {2.0f, 0.6f, 0.35f}, {3.0f, 0.3f, 0.2f}, {4.0f, 0.12f, 0.12f}};
 const Timbre woodBlockTimbre = {{1.0f, 1.0f, 0.25f}, {2.7f, 0.3f, 0.1f}};
 
 void addStruck(std::vector<Layer>& layers, const Timbre& timbre, float start, float pitch, float length, float gain)
