@@ -52,10 +52,19 @@ float oscillate(Wave wave, float phase, const std::vector<float>& weights, Xorsh
         break;
     }
     // Summed harmonics stay free of aliasing, which keeps buzzy tones soft.
-    float sum = 0.0f;
-    for (std::size_t harmonic = 0; harmonic < weights.size(); ++harmonic)
-        sum += weights[harmonic] * std::sin(twoPi * phase * static_cast<float>(harmonic + 1));
-    return sum * 0.6f;
+    // Each harmonic follows from the two below it, sparing a sine per harmonic.
+    const double angle = twoPi * static_cast<double>(phase);
+    const double twiceCosine = 2.0 * std::cos(angle);
+    double below = 0.0;
+    double current = std::sin(angle);
+    double sum = 0.0;
+    for (const float weight : weights) {
+        sum += weight * current;
+        const double next = twiceCosine * current - below;
+        below = current;
+        current = next;
+    }
+    return static_cast<float>(sum) * 0.6f;
 }
 
 float envelope(const Layer& layer, float t)
@@ -66,7 +75,7 @@ float envelope(const Layer& layer, float t)
     return rise * fade * tail;
 }
 
-float glide(float from, float to, float progress) { return from * std::pow(to / from, progress); }
+float glide(float from, float to, float progress) { return from == to ? from : from * std::pow(to / from, progress); }
 
 float onePoleCoefficient(float cutoff) { return 1.0f - std::exp(-twoPi * cutoff / sampleRate); }
 
@@ -162,8 +171,11 @@ void mixLayer(Samples& out, const Layer& layer, std::uint32_t noiseSeed)
         return;
     Xorshift random(noiseSeed);
     const std::vector<float> weights = harmonicWeights(layer.wave, layer.pitchFrom);
-    const long first = std::lround(layer.start * sampleRate);
-    const long count = std::lround(layer.length * sampleRate);
+    // A decaying layer stops once it has faded far below the last bit of a sample.
+    constexpr float silentAfterDecays = 14.0f;
+    const float audible = layer.decay > 0 ? layer.attack + layer.decay * silentAfterDecays : layer.length;
+    const long count = std::lround(std::min(layer.length, audible) * sampleRate);
+    std::size_t index = static_cast<std::size_t>(std::lround(layer.start * sampleRate)) % out.size();
     const float highpassCoefficient = onePoleCoefficient(layer.highpass);
     float phase = 0.0f;
     float lowpassState = 0.0f;
@@ -172,7 +184,7 @@ void mixLayer(Samples& out, const Layer& layer, std::uint32_t noiseSeed)
     for (long i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / sampleRate;
         const float progress = t / layer.length;
-        const float wobble = std::sin(twoPi * layer.wobbleRate * t);
+        const float wobble = layer.wobbleRate > 0 ? std::sin(twoPi * layer.wobbleRate * t) : 0.0f;
         float pitch = glide(layer.pitchFrom, layer.pitchTo, progress);
         if (layer.wave != Wave::Noise)
             pitch *= 1.0f + layer.wobbleDepth * wobble;
@@ -191,8 +203,9 @@ void mixLayer(Samples& out, const Layer& layer, std::uint32_t noiseSeed)
             value = bandPass.process(value, glide(layer.bandFrom, layer.bandTo, progress), layer.bandQuality);
         if (layer.wave == Wave::Noise)
             value *= 1.0f - layer.wobbleDepth * (0.5f + 0.5f * wobble);
-        const std::size_t index = static_cast<std::size_t>(first + i) % out.size();
         out[index] += value * envelope(layer, t) * layer.gain;
+        if (++index == out.size())
+            index = 0;
     }
 }
 
