@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <map>
 
 namespace soundcheck {
 
@@ -43,15 +44,25 @@ void fft(std::vector<std::complex<double>>& values)
 }
 
 // Power per bin of a Hann-windowed frame centred on the sample; silence outside the sound.
+const std::vector<double>& hannWindow(std::size_t size)
+{
+    static std::map<std::size_t, std::vector<double>> windows;
+    std::vector<double>& window = windows[size];
+    if (window.empty())
+        for (std::size_t i = 0; i < size; ++i)
+            window.push_back(0.5 - 0.5 * std::cos(2.0 * pi * static_cast<double>(i) / static_cast<double>(size)));
+    return window;
+}
+
 std::vector<double> powerAround(const Samples& samples, long centre, std::size_t size)
 {
+    const std::vector<double>& window = hannWindow(size);
     std::vector<std::complex<double>> frame(size);
     const long first = centre - static_cast<long>(size / 2);
     for (std::size_t i = 0; i < size; ++i) {
         const long index = first + static_cast<long>(i);
-        const double window = 0.5 - 0.5 * std::cos(2.0 * pi * static_cast<double>(i) / static_cast<double>(size));
         if (index >= 0 && index < static_cast<long>(samples.size()))
-            frame[i] = samples[static_cast<std::size_t>(index)] * window;
+            frame[i] = samples[static_cast<std::size_t>(index)] * window[i];
     }
     fft(frame);
     std::vector<double> power(size / 2 + 1);
@@ -78,6 +89,14 @@ Samples highPassed(const Samples& samples, double hz)
     return result;
 }
 
+double energy(const Samples& samples)
+{
+    double sum = 0.0;
+    for (const float sample : samples)
+        sum += static_cast<double>(sample) * sample;
+    return sum;
+}
+
 // Energy of the loudest 5 ms among the first count samples.
 double loudestFrame(const Samples& samples, std::size_t count)
 {
@@ -90,6 +109,19 @@ double loudestFrame(const Samples& samples, std::size_t count)
         loudest = std::max(loudest, sum);
     }
     return loudest;
+}
+
+// Power spectrum averaged over overlapping windows across the whole sound.
+std::vector<double> averagePower(const Samples& samples)
+{
+    constexpr long hop = spectrumSize / 2;
+    std::vector<double> sum(spectrumSize / 2 + 1, 0.0);
+    for (long centre = 0; centre < static_cast<long>(samples.size()) + hop; centre += hop) {
+        const std::vector<double> power = powerAround(samples, centre, spectrumSize);
+        for (std::size_t bin = 0; bin < power.size(); ++bin)
+            sum[bin] += power[bin];
+    }
+    return sum;
 }
 
 double toDb(double power) { return 10.0 * std::log10(std::max(power, 1e-30)); }
@@ -107,15 +139,12 @@ double peakOf(const Samples& samples)
 
 double energyShareBelow(const Samples& samples, double hz)
 {
+    const std::vector<double> power = averagePower(samples);
     double below = 0.0, total = 0.0;
-    constexpr long hop = spectrumSize / 4;
-    for (long centre = 0; centre < static_cast<long>(samples.size()) + hop; centre += hop) {
-        const std::vector<double> power = powerAround(samples, centre, spectrumSize);
-        for (std::size_t bin = 0; bin < power.size(); ++bin) {
-            total += power[bin];
-            if (binHz(bin, spectrumSize) < hz)
-                below += power[bin];
-        }
+    for (std::size_t bin = 0; bin < power.size(); ++bin) {
+        total += power[bin];
+        if (binHz(bin, spectrumSize) < hz)
+            below += power[bin];
     }
     return total > 0 ? below / total : 0.0;
 }
@@ -125,6 +154,36 @@ double attackShareAbove(const Samples& samples, double hz, double seconds)
     const auto count = std::min(samples.size(), static_cast<std::size_t>(seconds * sampleRate));
     const double full = loudestFrame(samples, count);
     return full > 0 ? loudestFrame(highPassed(samples, hz), count) / full : 0.0;
+}
+
+std::vector<double> octaveLevels(const Samples& samples)
+{
+    const std::vector<double> power = averagePower(samples);
+    std::vector<double> levels;
+    double total = 0.0;
+    for (std::size_t bin = 0; bin < power.size(); ++bin) {
+        const auto band = static_cast<std::size_t>(std::max(0.0, std::floor(std::log2(binHz(bin, spectrumSize) / 62.5))));
+        levels.resize(std::max(levels.size(), band + 1), 0.0);
+        levels[band] += power[bin];
+        total += power[bin];
+    }
+    for (double& level : levels)
+        level = toDb(level) - toDb(total);
+    return levels;
+}
+
+double meanDifference(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        sum += std::fabs(a[i] - b.at(i));
+    return a.empty() ? 0.0 : sum / static_cast<double>(a.size());
+}
+
+double averageLufs(const Samples& samples)
+{
+    const Samples weighted = assetgen::kWeighted(samples);
+    return -0.691 + toDb(energy(weighted) / static_cast<double>(std::max<std::size_t>(1, weighted.size())));
 }
 
 double mainHitSeconds(const Samples& samples)
@@ -146,7 +205,7 @@ double mainHitSeconds(const Samples& samples)
 
 Picture pictureOf(const Samples& samples)
 {
-    constexpr long hop = sampleRate / 100;
+    const auto hop = static_cast<long>(pictureFrameSeconds * sampleRate);
     Picture picture;
     for (long centre = hop / 2; centre < static_cast<long>(samples.size()); centre += hop) {
         const std::vector<double> power = powerAround(samples, centre, pictureSize);

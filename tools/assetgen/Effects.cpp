@@ -5,6 +5,7 @@
 #include "Loudness.h"
 
 #include <array>
+#include <cmath>
 
 namespace assetgen {
 
@@ -423,13 +424,18 @@ Samples synthesizeEffect(Effect effect)
     const Samples dry = render(recipe.layers(), 1000u + static_cast<std::uint32_t>(effect) * 7919u);
     const double target = loudnessTarget(recipe.category);
     // Limiting takes a little loudness away, so level and limit again until on target.
+    constexpr int passes = 6;
+    constexpr double closeEnough = 0.02;
     double gain = target - loudestMomentLufs(dry);
     Samples samples;
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         samples = dry;
         amplify(samples, gain);
         limitPeaks(samples, effectCeiling);
-        gain += target - loudestMomentLufs(samples);
+        const double error = target - loudestMomentLufs(samples);
+        if (std::fabs(error) < closeEnough)
+            break;
+        gain += error;
     }
     return samples;
 }

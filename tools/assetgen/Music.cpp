@@ -136,7 +136,7 @@ const DrumPattern sectionFill = {
 
 // --- harmony and tunes --------------------------------------------------------
 
-enum class Lead { SteelPan, Flute };
+enum class Lead { SteelPan, Whistle, Horns };
 enum class Comp { CuatroChucks, PanStrums, MarimbaOffBeats };
 
 // Bass figure: slot in the bar, interval above the chord root, length in slots.
@@ -176,7 +176,7 @@ const std::vector<Section> form = {
          {"F", "F5 A5 C6 - A5 F5 A5 ."}, {"C", "G5 - E5 C5 - E5 G5 ."}, {"G7", "F5 - D5 - B4 D5 F5 E5"},
          {"C", "C5 - - - . . G4 ."},
      }},
-    {"song", Lead::Flute, Comp::PanStrums, &halfTimeGroove, &halfTimeBass,
+    {"song", Lead::Whistle, Comp::PanStrums, &halfTimeGroove, &halfTimeBass,
      {
          {"Am", "A4 - C5 - E5 - - -"},   {"Em", "D5 - E5 - B4 - - -"},   {"F", "C5 - A4 - C5 - F5 -"},
          {"C", "E5 - - - - - . ."},      {"Dm", "F5 - E5 - D5 - A4 -"},  {"Am", "C5 - - B4 A4 - - -"},
@@ -185,7 +185,7 @@ const std::vector<Section> form = {
          {"Dm", "F5 - A5 - F5 - D5 -"},  {"G", "D5 - B4 - G4 - B4 -"},   {"C", "C5 - - - - - - -"},
          {"G7", ". . B4 - D5 - F5 -"},
      }},
-    {"jump-up", Lead::SteelPan, Comp::MarimbaOffBeats, &socaGroove, &socaBass,
+    {"jump-up", Lead::Horns, Comp::MarimbaOffBeats, &socaGroove, &socaBass,
      {
          {"F", "A5 C6 A5 F5 A5 C6 A5 ."}, {"G", "B5 D6 B5 G5 B5 D6 B5 ."}, {"Em", "G5 B5 G5 E5 G5 B5 G5 ."},
          {"Am", "A5 C6 E6 - C6 A5 - ."},  {"Dm", "F5 A5 D6 - A5 F5 D5 ."}, {"G", "G5 B5 D6 - B5 G5 D5 ."},
@@ -229,9 +229,9 @@ std::vector<std::string> tokens(const char* line)
 
 // --- instruments ---------------------------------------------------------------
 
-// A breathy wooden flute: a soft chiff at the start, a pure tone with a touch
-// of its octave, and vibrato that grows as the note is held.
-void addFlute(Layers& layers, float start, float pitch, float length, float gain)
+// A breathy penny whistle: a soft chiff at the start, a pure tone with a
+// touch of its octave, a little vibrato.
+void addWhistle(Layers& layers, float start, float pitch, float length, float gain)
 {
     layers.push_back(tone(Wave::Sine, start, length, pitch, pitch, gain).shaped(0.03f, 0).released(0.06f).wobbling(5.5f, 0.006f));
     layers.push_back(tone(Wave::Sine, start, length, pitch * 2, pitch * 2, gain * 0.2f)
@@ -244,12 +244,23 @@ void addFlute(Layers& layers, float start, float pitch, float length, float gain
 
 void addLeadNote(Layers& layers, Lead lead, float start, float pitch, int heldSlots)
 {
-    if (lead == Lead::Flute) {
-        // Written an octave down: it sounds as a penny whistle.
-        addFlute(layers, start, pitch * 2, heldSlots * eighth, 0.3f);
+    const float length = heldSlots * eighth;
+    if (lead == Lead::Whistle) {
+        // Written an octave down, as whistle parts are.
+        addWhistle(layers, start, pitch * 2, length, 0.3f);
         return;
     }
-    addStruck(layers, steelPanTimbre, start, pitch, 0.45f + heldSlots * eighth, 0.35f);
+    if (lead == Lead::Horns) {
+        // Trumpet and saxophone an octave apart, each note blown bright and mellowing.
+        for (const float voice : {1.0f, 0.5f})
+            layers.push_back(tone(Wave::Saw, start, length, pitch * voice, pitch * voice, 0.24f)
+                                 .shaped(0.015f, 0)
+                                 .released(0.04f)
+                                 .lowpassed(6000, 1800)
+                                 .wobbling(5.5f, 0.004f));
+        return;
+    }
+    addStruck(layers, steelPanTimbre, start, pitch, 0.45f + length, 0.35f);
     layers.push_back(noise(start, 0.02f, 0.2f).shaped(0.0005f, 0.004f).bandpassed(pitch * 5, pitch * 5, 1.5f));
 }
 
