@@ -143,8 +143,8 @@ Layers choir()
 Layers closeGate()
 {
     // Heavy bars crash into the ground and rattle as they settle.
-    Layers layers = {noise(0, 0.16f, 1.4f).shaped(0.001f, 0.05f).bandpassed(1400, 500, 0.7f)};
-    addMetalHit(layers, 0, 150, 0.5f, 0.6f);
+    Layers layers = {noise(0, 0.16f, 1.8f).shaped(0.001f, 0.05f).bandpassed(1400, 500, 0.7f)};
+    addMetalHit(layers, 0, 150, 0.5f, 0.45f);
     addThump(layers, 0, 120, 0.5f);
     const float rattles[][2] = {{0.09f, 610}, {0.15f, 540}, {0.2f, 660}};
     for (const auto& [start, pitch] : rattles)
