@@ -98,7 +98,7 @@ Layers boat()
     // The hull knocks on the bank, then the oars push water twice.
     Layers layers;
     addStruck(layers, woodBlockTimbre, 0, 190, 0.25f, 0.8f);
-    addContact(layers, 0, 1600, 1.3f);
+    addContact(layers, 0, 2600, 0.9f);
     for (const float start : {0.02f, 0.36f})
         layers.push_back(noise(start, 0.34f, 1.0f)
                              .shaped(0.06f, 0.1f)
@@ -155,10 +155,10 @@ Layers closeGate()
 Layers openGate()
 {
     // The latch springs, then the grate slides upward with a rising rattle.
-    Layers layers = {noise(0.02f, 0.45f, 1.0f).shaped(0.02f, 0.2f).bandpassed(500, 2200, 4.0f).wobbling(35, 0.6f),
-                     tone(Wave::Saw, 0.02f, 0.4f, 260, 780, 0.25f).shaped(0.02f, 0.15f).bandpassed(900, 2400, 2.0f)};
-    addClick(layers, 0, 2400, 0.9f);
-    addClick(layers, 0.42f, 2300, 0.5f);
+    Layers layers = {noise(0.02f, 0.45f, 2.0f).shaped(0.02f, 0.2f).bandpassed(500, 2200, 4.0f).wobbling(35, 0.6f),
+                     tone(Wave::Saw, 0.02f, 0.4f, 260, 780, 0.35f).shaped(0.02f, 0.15f).bandpassed(900, 2400, 2.0f)};
+    addClick(layers, 0, 2400, 0.45f);
+    addClick(layers, 0.42f, 2300, 0.3f);
     return layers;
 }
 
@@ -254,8 +254,8 @@ Layers equip()
 Layers click()
 {
     Layers layers;
-    addClick(layers, 0, 1900, 0.8f);
-    layers.push_back(tone(Wave::Sine, 0, 0.08f, 620, 560, 0.5f).shaped(0.0005f, 0.02f));
+    addClick(layers, 0, 1900, 0.55f);
+    layers.push_back(tone(Wave::Sine, 0, 0.09f, 620, 560, 0.6f).shaped(0.0005f, 0.025f));
     return layers;
 }
 
