@@ -38,13 +38,21 @@ void addThump(Layers& layers, float start, float pitch, float gain)
     layers.push_back(tone(Wave::Sine, start, 0.15f, pitch, pitch * 0.6f, gain).shaped(0.002f, 0.035f));
 }
 
+// The index-th of count events spread over a span: evenly, each shifted a
+// little at random so the ear hears no machine.
+float scattered(Xorshift& random, float start, float span, int index, int count)
+{
+    const float slot = span / static_cast<float>(count);
+    return start + slot * static_cast<float>(index) + random.range(0, slot);
+}
+
 // Many tiny bursts of band-limited noise: pebbles, soil or gravel.
 void addGrains(Layers& layers, float start, float span, int count, float lowHz, float highHz, float gain,
                std::uint32_t seed)
 {
     Xorshift random(seed);
     for (int grain = 0; grain < count; ++grain) {
-        const float at = start + span * static_cast<float>(grain) / static_cast<float>(count) + random.range(0, span / count);
+        const float at = scattered(random, start, span, grain, count);
         const float centre = random.range(lowHz, highHz);
         const float fade = 1.0f - 0.7f * (at - start) / span;
         layers.push_back(noise(at, 0.04f, gain * fade * random.range(0.5f, 1.0f))
@@ -66,7 +74,7 @@ void addBubbles(Layers& layers, float start, float span, int count, float lowHz,
 {
     Xorshift random(seed);
     for (int bubble = 0; bubble < count; ++bubble) {
-        const float at = start + span * static_cast<float>(bubble) / static_cast<float>(count) + random.range(0, span / count);
+        const float at = scattered(random, start, span, bubble, count);
         const float pitch = random.range(lowHz, highHz);
         layers.push_back(tone(Wave::Sine, at, 0.06f, pitch, pitch * 2.2f, gain).shaped(0.002f, 0.015f));
     }
@@ -361,26 +369,9 @@ Layers spawn()
 Layers painter()
 {
     // Two quick sprays of paint and a wet blob landing.
-    Layers layers = {noise(0, 0.14f, 0.9f).shaped(0.003f, 0.05f).bandpassed(4500, 3800, 1.3f),
-                     noise(0.16f, 0.2f, 0.7f).shaped(0.003f, 0.07f).bandpassed(4200, 3400, 1.3f),
-                     tone(Wave::Sine, 0.02f, 0.1f, 300, 800, 0.4f).shaped(0.002f, 0.03f)};
-    return layers;
-}
-
-// Loudness of the loudest 400 ms by what an effect reports.
-enum class Category { Interface, Event, Outcome };
-
-double loudnessTarget(Category category)
-{
-    switch (category) {
-    case Category::Interface:
-        return interfaceLoudnessLufs;
-    case Category::Event:
-        return eventLoudnessLufs;
-    case Category::Outcome:
-        break;
-    }
-    return outcomeLoudnessLufs;
+    return {noise(0, 0.14f, 0.9f).shaped(0.003f, 0.05f).bandpassed(4500, 3800, 1.3f),
+            noise(0.16f, 0.2f, 0.7f).shaped(0.003f, 0.07f).bandpassed(4200, 3400, 1.3f),
+            tone(Wave::Sine, 0.02f, 0.1f, 300, 800, 0.4f).shaped(0.002f, 0.03f)};
 }
 
 // Just under -3 dBFS, leaving room for several effects at once.
@@ -389,23 +380,23 @@ constexpr float effectCeiling = 0.7f;
 struct Recipe {
     Effect effect;
     Layers (*layers)();
-    Category category;
+    double loudnessLufs;
 };
 
 constexpr std::array<Recipe, effectCount> recipes = {{
-    {Effect::Splash, splash, Category::Event},       {Effect::Portal, portal, Category::Event},
-    {Effect::Boat, boat, Category::Event},           {Effect::Step, step, Category::Interface},
-    {Effect::Dong, dong, Category::Event},           {Effect::Choir, choir, Category::Event},
-    {Effect::CloseGate, closeGate, Category::Event}, {Effect::OpenGate, openGate, Category::Event},
-    {Effect::Spring, spring, Category::Event},       {Effect::Elevator, elevator, Category::Event},
-    {Effect::Stone, stone, Category::Event},         {Effect::Tree, tree, Category::Event},
-    {Effect::Shovel, shovel, Category::Event},       {Effect::Crack, crack, Category::Event},
-    {Effect::CrackBig, crackBig, Category::Event},   {Effect::Equip, equip, Category::Event},
-    {Effect::Click, click, Category::Interface},     {Effect::ClickButton, clickButton, Category::Interface},
-    {Effect::TrapCatch, trapCatch, Category::Event}, {Effect::TrapSet, trapSet, Category::Event},
-    {Effect::TrapPlace, trapPlace, Category::Event}, {Effect::Win, win, Category::Outcome},
-    {Effect::Fail, fail, Category::Outcome},         {Effect::Kill, kill, Category::Event},
-    {Effect::Spawn, spawn, Category::Event},         {Effect::Painter, painter, Category::Event},
+    {Effect::Splash, splash, eventLoudnessLufs},       {Effect::Portal, portal, eventLoudnessLufs},
+    {Effect::Boat, boat, eventLoudnessLufs},           {Effect::Step, step, interfaceLoudnessLufs},
+    {Effect::Dong, dong, eventLoudnessLufs},           {Effect::Choir, choir, eventLoudnessLufs},
+    {Effect::CloseGate, closeGate, eventLoudnessLufs}, {Effect::OpenGate, openGate, eventLoudnessLufs},
+    {Effect::Spring, spring, eventLoudnessLufs},       {Effect::Elevator, elevator, eventLoudnessLufs},
+    {Effect::Stone, stone, eventLoudnessLufs},         {Effect::Tree, tree, eventLoudnessLufs},
+    {Effect::Shovel, shovel, eventLoudnessLufs},       {Effect::Crack, crack, eventLoudnessLufs},
+    {Effect::CrackBig, crackBig, eventLoudnessLufs},   {Effect::Equip, equip, eventLoudnessLufs},
+    {Effect::Click, click, interfaceLoudnessLufs},     {Effect::ClickButton, clickButton, interfaceLoudnessLufs},
+    {Effect::TrapCatch, trapCatch, eventLoudnessLufs}, {Effect::TrapSet, trapSet, eventLoudnessLufs},
+    {Effect::TrapPlace, trapPlace, eventLoudnessLufs}, {Effect::Win, win, outcomeLoudnessLufs},
+    {Effect::Fail, fail, outcomeLoudnessLufs},         {Effect::Kill, kill, eventLoudnessLufs},
+    {Effect::Spawn, spawn, eventLoudnessLufs},         {Effect::Painter, painter, eventLoudnessLufs},
 }};
 
 constexpr bool recipesInEffectOrder()
@@ -422,7 +413,7 @@ Samples synthesizeEffect(Effect effect)
 {
     const Recipe& recipe = recipes[static_cast<std::size_t>(effect)];
     const Samples dry = render(recipe.layers(), 1000u + static_cast<std::uint32_t>(effect) * 7919u);
-    const double target = loudnessTarget(recipe.category);
+    const double target = recipe.loudnessLufs;
     // Limiting takes a little loudness away, so level and limit again until on target.
     constexpr int passes = 6;
     constexpr double closeEnough = 0.02;
