@@ -26,6 +26,9 @@ struct Layer {
     float lowpassFrom = 0.0f; // cutoff sweep in Hz; 0 leaves the sound open
     float lowpassTo = 0.0f;
     float highpass = 0.0f;
+    float bandFrom = 0.0f; // resonant band-pass centre sweep in Hz; 0 leaves the sound open
+    float bandTo = 0.0f;
+    float bandQuality = 1.0f;
     float wobbleRate = 0.0f;  // Hz; vibrato on tones, tremolo on noise
     float wobbleDepth = 0.0f;
 
@@ -33,6 +36,7 @@ struct Layer {
     Layer released(float seconds) const;
     Layer lowpassed(float fromHz, float toHz) const;
     Layer highpassed(float cutoffHz) const;
+    Layer bandpassed(float fromHz, float toHz, float quality) const;
     Layer wobbling(float rateHz, float depth) const;
 };
 
@@ -44,8 +48,10 @@ Layer noise(float start, float length, float gain);
 void mixLayer(Samples& out, const Layer& layer, std::uint32_t noiseSeed);
 // Mixes all layers into a buffer just long enough to hold them.
 Samples render(const std::vector<Layer>& layers, std::uint32_t noiseSeed);
-// Scales the samples so the loudest one reaches peak.
-void normalise(Samples& samples, float peak);
+void amplify(Samples& samples, double decibels);
+// Pulls peaks above the ceiling down with a gain that dips over a couple of
+// milliseconds around them, too briefly to hear on a transient.
+void limitPeaks(Samples& samples, float ceiling);
 
 float midiToHz(int note);
 
