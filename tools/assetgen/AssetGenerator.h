@@ -17,6 +17,8 @@ sf::Image paintAtlas();
 sf::Image paintLogo();
 sf::Image paintCloseCross();
 sf::Image paintSearchIcon();
+// The game's icon for the desktop's menus, 256 x 256: the player on a tile.
+sf::Image paintDesktopIcon();
 
 Samples synthesizeEffect(Effect effect);
 // One seamless loop: its last sample flows into its first.
