@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsfml-dev)
 if [ "${1:-play}" = test ]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils)
+    # dpkg-dev and file make the Debian package (dpkg-shlibdeps), desktop-file-utils checks its menu entry.
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils dpkg-dev file desktop-file-utils)
 fi
 missing=()
 for package in "${packages[@]}"; do

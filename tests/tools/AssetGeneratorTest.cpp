@@ -1,4 +1,5 @@
 #include "assetgen/AssetGenerator.h"
+#include "assetgen/SpritePainters.h"
 
 #include "core/AtlasCells.h"
 #include "core/SoundEffects.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -156,6 +158,51 @@ TEST(AssetGenerator, IconsAndLogoHaveTheirShapes)
         EXPECT_EQ(icon.getSize().x, icon.getSize().y);
         EXPECT_GE(icon.getSize().x, 32u);
     }
+}
+
+// --- pictures larger than a cell ------------------------------------------
+
+// The mean of each 4 x 4 block of the large picture against the cell's pixel.
+float meanAlphaDifference(const assetgen::Canvas& cell, const assetgen::Canvas& large)
+{
+    float total = 0.0f;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x) {
+            float blockAlpha = 0.0f;
+            for (int dy = 0; dy < 4; ++dy)
+                for (int dx = 0; dx < 4; ++dx)
+                    blockAlpha += large.pixel(4 * x + dx, 4 * y + dy).a / 16.0f;
+            total += std::abs(blockAlpha - cell.pixel(x, y).a);
+        }
+    return total / static_cast<float>(cell.width() * cell.height());
+}
+
+TEST(AssetGenerator, APainterGivesTheSamePictureFourTimesAsLarge)
+{
+    assetgen::Canvas cell(atlasCellSize, atlasCellSize);
+    assetgen::Canvas large(4 * atlasCellSize, 4 * atlasCellSize, 4.0f);
+    assetgen::paintPlayer(cell);
+    assetgen::paintPlayer(large);
+    EXPECT_LT(meanAlphaDifference(cell, large), 0.005f);
+
+    // The comparison does see a picture that is off by one cell pixel.
+    assetgen::Canvas shifted(4 * atlasCellSize, 4 * atlasCellSize, 4.0f, {1.0f, 0.0f});
+    assetgen::paintPlayer(shifted);
+    EXPECT_GT(meanAlphaDifference(cell, shifted), 0.01f);
+}
+
+TEST(AssetGenerator, DesktopIconIsALargeSquarePictureWithClearCorners)
+{
+    const sf::Image icon = assetgen::paintDesktopIcon();
+    ASSERT_EQ(icon.getSize(), sf::Vector2u(256, 256));
+    for (const sf::Vector2u corner : {sf::Vector2u(0, 0), sf::Vector2u(255, 0), sf::Vector2u(0, 255), sf::Vector2u(255, 255)})
+        EXPECT_EQ(icon.getPixel(corner.x, corner.y).a, 0) << corner.x << "," << corner.y;
+    int opaque = 0;
+    for (unsigned y = 0; y < 256; ++y)
+        for (unsigned x = 0; x < 256; ++x)
+            opaque += icon.getPixel(x, y).a == 255;
+    // A tile with the figure fills much of the square, not a speck of it.
+    EXPECT_GT(opaque, 256 * 256 / 2);
 }
 
 // --- written files -------------------------------------------------------

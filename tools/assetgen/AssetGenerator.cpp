@@ -70,6 +70,7 @@ std::vector<GeneratedFile> generatedFiles()
         picture("assets/lumbra.png", paintLogo),
         picture("assets/cross.png", paintCloseCross),
         picture("assets/search.png", paintSearchIcon),
+        picture("assets/quelmarsh.png", paintDesktopIcon),
     };
     for (int effect = 0; effect < effectCount; ++effect)
         files.push_back(sound(effectFiles[static_cast<std::size_t>(effect)],

@@ -18,6 +18,8 @@ sf::Image paintAtlas();
 sf::Image paintLogo();
 sf::Image paintCloseCross();
 sf::Image paintSearchIcon();
+// The game's icon for the desktop's menus, 256 x 256: the player on a tile.
+sf::Image paintDesktopIcon();
 
 // Loudness of the loudest 400 ms of an effect, in LUFS. Clicks and steps come
 // often and sit below the events; the end of a level stands out a little.

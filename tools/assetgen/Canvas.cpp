@@ -34,9 +34,21 @@ Rgba shade(Rgba colour, float amount)
 
 Rgba withAlpha(Rgba colour, float alpha) { return {colour.r, colour.g, colour.b, alpha}; }
 
-Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), Rgba{0, 0, 0, 0})
+Canvas::Canvas(int width, int height, float scale, Vec origin)
+    : width_(width), height_(height), scale_(scale), origin_(origin),
+      pixels_(static_cast<std::size_t>(width * height), Rgba{0, 0, 0, 0})
 {
+}
+
+Bounds Canvas::pixelsCovering(Bounds units) const
+{
+    const auto pixel = [&](int unit, float origin, bool roundUp, int limit) {
+        const float exact = (static_cast<float>(unit) - origin) * scale_;
+        const int rounded = static_cast<int>(roundUp ? std::ceil(exact) : std::floor(exact));
+        return std::clamp(rounded, 0, limit);
+    };
+    return {pixel(units.left, origin_.x, false, width_), pixel(units.top, origin_.y, false, height_),
+            pixel(units.right, origin_.x, true, width_), pixel(units.bottom, origin_.y, true, height_)};
 }
 
 void Canvas::blend(int x, int y, Rgba colour, float coverage)

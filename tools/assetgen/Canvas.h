@@ -29,14 +29,28 @@ Rgba mix(Rgba from, Rgba to, float t);
 Rgba shade(Rgba colour, float amount);
 Rgba withAlpha(Rgba colour, float alpha);
 
+struct Bounds {
+    int left, top, right, bottom; // right and bottom exclusive
+};
+
 // A small float RGBA surface we paint on; converted to 8 bits only at the end
 // so repeated blending does not band.
+//
+// Painters work in units of the 64 x 64 atlas cell. Pixel (x, y) shows the
+// units from origin + (x, y) / scale, so the painter of an atlas cell (scale
+// 1) also paints a sharp picture of any larger size.
 class Canvas {
 public:
-    Canvas(int width, int height);
+    Canvas(int width, int height, float scale = 1.0f, Vec origin = {0, 0});
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Pixels per painter unit.
+    float scale() const { return scale_; }
+    // The point in painter units at the centre of pixel (x, y).
+    Vec unitsAt(int x, int y) const { return {origin_.x + (x + 0.5f) / scale_, origin_.y + (y + 0.5f) / scale_}; }
+    // The pixels of this canvas that cover an area given in painter units.
+    Bounds pixelsCovering(Bounds units) const;
 
     // Source-over blend of colour at the given coverage (0..1).
     void blend(int x, int y, Rgba colour, float coverage);
@@ -48,6 +62,8 @@ public:
 private:
     int width_;
     int height_;
+    float scale_;
+    Vec origin_;
     std::vector<Rgba> pixels_;
 };
 

@@ -1,6 +1,7 @@
 #include "AssetGenerator.h"
 #include "Motifs.h"
 #include "Palette.h"
+#include "SpritePainters.h"
 
 #include <array>
 #include <string_view>
@@ -115,6 +116,20 @@ sf::Image paintSearchIcon()
     fill(canvas, circle(lens, 17), withAlpha(rgb(170, 220, 250), 0.55f));
     fill(canvas, intersect(ring(circle(lens, 11), 3), halfPlane(lens, {1, 1})), withAlpha(white, 0.8f));
     outlined(canvas, ring(circle(lens, 18), 6), lit(steel, {8, 8}, {44, 44}, 0.35f), 2.0f);
+    return canvas.toImage();
+}
+
+sf::Image paintDesktopIcon()
+{
+    // The atlas's own tile and figure, painted at about four times the cell's
+    // size and centred, so the menu shows the game as it looks.
+    constexpr int size = 256;
+    constexpr float scale = 3.75f;
+    const Vec middleOfPicture = {32.0f, 29.5f};
+    const float halfView = size * 0.5f / scale;
+    Canvas canvas(size, size, scale, middleOfPicture - Vec{halfView, halfView});
+    paintNormalBase(canvas);
+    paintPlayer(canvas);
     return canvas.toImage();
 }
 

@@ -167,24 +167,29 @@ Paint litAround(Rgba base, Vec centre, float reach, float strength)
     return lit(base, centre - Vec{reach, reach}, centre + Vec{reach, reach}, strength);
 }
 
-void fillWithin(Canvas& canvas, const Shape& shape, const Paint& paint, Bounds bounds)
+namespace {
+void fillPixels(Canvas& canvas, const Shape& shape, const Paint& paint, Bounds pixels)
 {
-    const int top = std::max(bounds.top, 0);
-    const int bottom = std::min(bounds.bottom, canvas.height());
-    const int left = std::max(bounds.left, 0);
-    const int right = std::min(bounds.right, canvas.width());
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
-            const Vec centre = {x + 0.5f, y + 0.5f};
-            const float coverage = std::clamp(0.5f - shape(centre), 0.0f, 1.0f);
+    for (int y = pixels.top; y < pixels.bottom; ++y)
+        for (int x = pixels.left; x < pixels.right; ++x) {
+            const Vec centre = canvas.unitsAt(x, y);
+            // Distances are in painter units; scaled to pixels the edge stays
+            // one pixel soft at any size.
+            const float coverage = std::clamp(0.5f - shape(centre) * canvas.scale(), 0.0f, 1.0f);
             if (coverage > 0.0f)
                 canvas.blend(x, y, paint(centre), coverage);
         }
 }
+} // namespace
+
+void fillWithin(Canvas& canvas, const Shape& shape, const Paint& paint, Bounds bounds)
+{
+    fillPixels(canvas, shape, paint, canvas.pixelsCovering(bounds));
+}
 
 void fill(Canvas& canvas, const Shape& shape, const Paint& paint)
 {
-    fillWithin(canvas, shape, paint, {0, 0, canvas.width(), canvas.height()});
+    fillPixels(canvas, shape, paint, {0, 0, canvas.width(), canvas.height()});
 }
 
 void fill(Canvas& canvas, const Shape& shape, Rgba colour) { fill(canvas, shape, solid(colour)); }
@@ -193,7 +198,7 @@ void fillSoft(Canvas& canvas, const Shape& shape, Rgba colour, float softness)
 {
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x) {
-            const float t = std::clamp(0.5f - shape({x + 0.5f, y + 0.5f}) / softness, 0.0f, 1.0f);
+            const float t = std::clamp(0.5f - shape(canvas.unitsAt(x, y)) / softness, 0.0f, 1.0f);
             canvas.blend(x, y, colour, t * t * (3.0f - 2.0f * t));
         }
 }

@@ -13,10 +13,6 @@ using Shape = std::function<float(Vec)>;
 // A paint gives the colour at a point, so gradients and flat fills share one path.
 using Paint = std::function<Rgba(Vec)>;
 
-struct Bounds {
-    int left, top, right, bottom; // right and bottom exclusive
-};
-
 Shape circle(Vec centre, float radius);
 Shape ellipse(Vec centre, float radiusX, float radiusY);
 Shape polygon(std::vector<Vec> corners);
@@ -48,6 +44,7 @@ Paint litAround(Rgba base, Vec centre, float reach, float strength = 0.3f);
 
 void fill(Canvas& canvas, const Shape& shape, const Paint& paint);
 void fill(Canvas& canvas, const Shape& shape, Rgba colour);
+// Paints only the pixels covering bounds, given in painter units.
 void fillWithin(Canvas& canvas, const Shape& shape, const Paint& paint, Bounds bounds);
 // Wide soft edge for shadows and glows.
 void fillSoft(Canvas& canvas, const Shape& shape, Rgba colour, float softness);

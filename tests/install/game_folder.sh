@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks how the installed
+# `quelmarsh` command prepares a player's game folder in a temporary home:
+# game_folder.sh CMAKE BUILD_DIR
+set -u
+cmake=$1
+build=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+prefix=$work/prefix
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log"; then
+    cat "$work/install.log" >&2
+    exit 1
+fi
+launcher=$prefix/bin/quelmarsh
+shipped=$prefix/share/quelmarsh
+
+# The real game needs a display; in its place a stand-in notes the folder it
+# was started in.
+record=$work/started-in
+cat >"$prefix/libexec/quelmarsh/quelmarsh" <<EOF
+#!/bin/sh
+pwd -P >"$record"
+EOF
+
+failures=0
+check() {
+    local what=$1
+    shift
+    if ! "$@"; then
+        echo "FAILED: $what" >&2
+        failures=$((failures + 1))
+    fi
+}
+same_bytes() { cmp -s "$1" "$2"; }
+# Compares a file with printf's %b rendering of the expected text.
+has_bytes() { [ "$(od -An -c "$1")" = "$(printf '%b' "$2" | od -An -c)" ]; }
+links_to() { [ -L "$1" ] && [ "$(readlink "$1")" = "$2" ]; }
+no_part_files() { [ -z "$(find "$1" -name '.*')" ]; }
+
+# Starts LAUNCHER from / with the given environment (HOME and XDG_DATA_HOME
+# only); its status, stderr and the folder the game started in are kept.
+start() {
+    local launcher=$1
+    shift
+    rm -f "$record"
+    (cd / && env -u HOME -u XDG_DATA_HOME "$@" "$launcher" 2>"$work/stderr")
+    status=$?
+}
+started_in() { [ -f "$record" ] && [ "$(cat "$record")" = "$(cd "$1" && pwd -P)" ]; }
+succeeded() {
+    if [ "$status" -ne 0 ] || [ -s "$work/stderr" ]; then
+        cat "$work/stderr" >&2
+        return 1
+    fi
+}
+
+home=$work/home
+folder=$home/.local/share/quelmarsh
+mkdir -p "$home"
+
+# --- first start: the folder is made and seeded ------------------------------
+start "$launcher" HOME="$home"
+check "first start succeeds" succeeded
+check "the game runs in the player's folder" started_in "$folder"
+check "assets/ is the installed one" links_to "$folder/assets" "$shipped/assets"
+check "sounds/ is the installed one" links_to "$folder/sounds" "$shipped/sounds"
+check "the atlas is found through assets/" test -s "$folder/assets/textures.png"
+check "the music is found through sounds/" test -s "$folder/sounds/Island Whip.wav"
+for file in "$shipped"/level/*.txt; do
+    check "level/${file##*/} is seeded" same_bytes "$file" "$folder/level/${file##*/}"
+done
+
+# --- the player plays and edits ----------------------------------------------
+# Their own level "mine" is listed in a hand-made index without its final line
+# break, with a Windows line end on "2" and without "3"; they changed level 1
+# and deleted the file of level 2.
+printf 'my own level' >"$folder/level/mine.txt"
+printf 'my version of level 1' >"$folder/level/1.txt"
+rm "$folder/level/2.txt"
+printf '1\n2\r\nmine' >"$folder/level/l_summary.txt"
+
+# --- an upgrade ships more levels --------------------------------------------
+# "Insel 4" is listed as the shipped index's last line, without a line break;
+# "../escape" names a file outside level/; preset_9 is not listed at all.
+printf 'level four' >"$shipped/level/Insel 4.txt"
+printf 'not a level' >"$shipped/escape.txt"
+printf 'preset nine' >"$shipped/level/preset_9.txt"
+printf '../escape\nInsel 4' >>"$shipped/level/l_summary.txt"
+
+start "$launcher" HOME="$home"
+check "second start succeeds" succeeded
+check "the new level is added" same_bytes "$shipped/level/Insel 4.txt" "$folder/level/Insel 4.txt"
+check "the new preset is added" same_bytes "$shipped/level/preset_9.txt" "$folder/level/preset_9.txt"
+check "a shipped level the player lacks comes back" same_bytes "$shipped/level/2.txt" "$folder/level/2.txt"
+check "the player's level 1 is kept" has_bytes "$folder/level/1.txt" 'my version of level 1'
+check "the player's own level is kept" has_bytes "$folder/level/mine.txt" 'my own level'
+check "a level the player unlisted keeps its file" same_bytes "$shipped/level/3.txt" "$folder/level/3.txt"
+check "only the new level's name is appended, on a line of its own" \
+    has_bytes "$folder/level/l_summary.txt" '1\n2\r\nmine\nInsel 4\n'
+check "nothing is written outside level/" test ! -e "$folder/escape.txt"
+check "no part files are left" no_part_files "$folder/level"
+
+cp "$folder/level/l_summary.txt" "$work/index-after-second-start"
+start "$launcher" HOME="$home"
+check "third start succeeds" succeeded
+check "a start with nothing new leaves the index alone" \
+    same_bytes "$work/index-after-second-start" "$folder/level/l_summary.txt"
+
+# --- a folder of the player's own in place of a link -------------------------
+rm "$folder/sounds"
+mkdir "$folder/sounds"
+printf 'my sound' >"$folder/sounds/step.wav"
+start "$launcher" HOME="$home"
+check "start with the player's own sounds/ succeeds" succeeded
+check "the player's own sounds/ is kept" has_bytes "$folder/sounds/step.wav" 'my sound'
+check "nothing is added to the player's own sounds/" test "$(ls -A "$folder/sounds")" = step.wav
+
+# --- a moved installation is followed ----------------------------------------
+cp -a "$prefix" "$work/moved"
+start "$work/moved/bin/quelmarsh" HOME="$home"
+check "start from the moved installation succeeds" succeeded
+check "assets/ follows the moved installation" links_to "$folder/assets" "$work/moved/share/quelmarsh/assets"
+
+# --- where the folder is ---------------------------------------------------
+start "$launcher" HOME="$home" XDG_DATA_HOME="$work/data"
+check "start with XDG_DATA_HOME succeeds" succeeded
+check "XDG_DATA_HOME holds the folder" started_in "$work/data/quelmarsh"
+check "levels are seeded there" same_bytes "$shipped/level/1.txt" "$work/data/quelmarsh/level/1.txt"
+
+(cd "$home" && env HOME="$home" XDG_DATA_HOME=relative "$launcher" 2>"$work/stderr")
+check "a relative XDG_DATA_HOME is ignored" started_in "$folder"
+check "nothing is made below a relative XDG_DATA_HOME" test ! -e "$home/relative"
+
+# --- a folder that cannot be made ----------------------------------------------
+# A path below a regular file cannot be created, not even by root.
+printf 'a file' >"$work/a-file"
+start "$launcher" HOME="$home" XDG_DATA_HOME="$work/a-file/data"
+check "an uncreatable folder ends with a non-zero status" test "$status" -ne 0
+check "an uncreatable folder is named on stderr" \
+    grep -qF "quelmarsh: cannot create the game folder $work/a-file/data/quelmarsh" "$work/stderr"
+check "the game does not start without its folder" test ! -e "$record"
+
+start "$launcher"
+check "without HOME the status is non-zero" test "$status" -ne 0
+check "without HOME the reason is on stderr" grep -qF "quelmarsh: HOME is not set" "$work/stderr"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed" >&2
+    exit 1
+fi
+echo "the installed launcher prepares the game folder"
