@@ -38,6 +38,18 @@ void renderFramesOf(benchmark::State& state, Screen screen)
         renderFrame(game);
 }
 
+// The frame as it was drawn before the field was batched, for comparison.
+void BM_RenderPlayFrameSpriteBySprite(benchmark::State& state)
+{
+    Game& game = sharedGame();
+    game.screen = Play;
+    for (auto _ : state) {
+        drawFrameSpriteBySprite(game, *game.window);
+        game.window->display();
+    }
+}
+BENCHMARK(BM_RenderPlayFrameSpriteBySprite)->Unit(benchmark::kMillisecond);
+
 void BM_RenderPlayFrame(benchmark::State& state) { renderFramesOf(state, Play); }
 BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond);
 
