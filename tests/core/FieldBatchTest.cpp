@@ -6,6 +6,7 @@
 #include "support/LevelBytes.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -76,9 +77,14 @@ LevelBytes busyLevel()
         .set(17, 11, "00c");
 }
 
-// A frame mid-glide has sprites half a pixel off the grid. Those sample the
-// texel on either side of a boundary as exactly in both paths only where the
-// arithmetic is exact, at 1920 x 1080; a scaled layout is compared at rest.
+bool mirrored(const Enemy& enemy) { return isMirrored(enemy.shape); }
+
+// Mid-glide, a sprite half a pixel off the grid has pixel centres right on
+// texel boundaries. At 1920 x 1080 both paths compute those exactly and
+// agree; on a scaled layout the sprite's size is inexact in floating point,
+// and the side of a boundary such a pixel samples then rests on rounding that
+// differs between a shape's own transform and a vertex array. Scaled layouts
+// are therefore compared at rest.
 struct FrameCase {
     float width, height;
     Screen screen;
@@ -135,6 +141,9 @@ protected:
         const int passes = GetParam().midGlide ? 1 : 10;
         for (int i = 0; i < passes; ++i)
             updateFieldMechanics(*game);
+        ASSERT_TRUE(tile(game->playerCol, game->playerRow).raised);
+        ASSERT_TRUE(std::any_of(game->enemies.begin(), game->enemies.end(), mirrored));
+        ASSERT_FALSE(std::all_of(game->enemies.begin(), game->enemies.end(), mirrored));
         ASSERT_EQ(tile(5, 11).type, GateOpen);
         ASSERT_EQ(tile(9, 11).type, GateClosed);
         ASSERT_EQ(game->enemies.front().moving, GetParam().midGlide);
