@@ -1,31 +1,64 @@
 #include "core/FrameRenderer.h"
 
+#include "core/FieldBatch.h"
 #include "core/Game.h"
 
 namespace {
+
+// Draws each sprite at once with a draw call of its own.
+class SpriteBySprite {
+public:
+    explicit SpriteBySprite(sf::RenderTarget& target) : target(target) {}
+
+    void add(const sf::RectangleShape& shape) { target.draw(shape); }
+    void add(const GameObject& object) { object.draw(target); }
+    void flush() {}
+
+private:
+    sf::RenderTarget& target;
+};
 
 bool drawsOverlay(const Tile& tile)
 {
     return tile.type > Ground && !(tile.type == Sanctuary && tile.object);
 }
 
-void drawCell(const Game& game, sf::RenderTarget& target, const Tile& tile, int col, int row)
+template <typename Painter>
+void paintCell(const Game& game, Painter& painter, const Tile& tile, int col, int row)
 {
-    target.draw(tile.base);
+    painter.add(tile.base);
     if (drawsOverlay(tile))
-        target.draw(tile.overlay);
+        painter.add(tile.overlay);
     if (tile.object)
-        tile.object->draw(target);
+        painter.add(*tile.object);
     for (const Enemy& enemy : game.enemies)
         if (enemy.col == col && enemy.row == row)
-            target.draw(enemy.shape);
+            painter.add(enemy.shape);
 }
 
-void drawField(const Game& game, sf::RenderTarget& target)
+// Everything drawn from the atlas, in the frame's order: the cells row by
+// row, the player, the hover highlight, then the palette (drawn as it is, in
+// its place) or the held items.
+template <typename Painter>
+void paintField(const Game& game, sf::RenderTarget& target, Painter& painter)
 {
     for (int row = 0; row < gridRows; ++row)
         for (int col = 0; col < gridColumns; ++col)
-            drawCell(game, target, game.tileAt(col, row), col, row);
+            paintCell(game, painter, game.tileAt(col, row), col, row);
+    if (game.screen != Result)
+        painter.add(game.playerMarker);
+    if (game.screen != Result && game.screen != MainMenu)
+        painter.add(game.hoverShape);
+    if (game.screen == Editor) {
+        painter.flush();
+        for (const sf::RectangleShape& entry : game.paletteShapes)
+            target.draw(entry);
+    }
+    if (game.screen == Play)
+        for (int item = 0; item < itemCount; ++item)
+            if (game.items[item])
+                painter.add(game.itemIcons[item]);
+    painter.flush();
 }
 
 void drawButtonsOf(const Game& game, sf::RenderTarget& target, int screen)
@@ -37,17 +70,6 @@ void drawButtonsOf(const Game& game, sf::RenderTarget& target, int screen)
 
 void drawScreenWidgets(const Game& game, sf::RenderTarget& target)
 {
-    if (game.screen != Result)
-        target.draw(game.playerMarker);
-    if (game.screen != Result && game.screen != MainMenu)
-        target.draw(game.hoverShape);
-    if (game.screen == Editor)
-        for (const sf::RectangleShape& entry : game.paletteShapes)
-            target.draw(entry);
-    if (game.screen == Play)
-        for (int item = 0; item < itemCount; ++item)
-            if (game.items[item])
-                target.draw(game.itemIcons[item]);
     // "Menu" belongs to the editor's row but is drawn on every screen.
     for (int i = 0; i < buttonCount; ++i)
         if (game.buttons[i].screen == game.screen || i == MenuButton)
@@ -74,15 +96,28 @@ void drawOverlayPanel(const Game& game, sf::RenderTarget& target)
     }
 }
 
+template <typename Painter>
+void drawFrameWith(const Game& game, sf::RenderTarget& target, Painter& painter)
+{
+    target.clear(sf::Color(250, 120, 20, 255));
+    target.draw(game.closeShape);
+    paintField(game, target, painter);
+    drawScreenWidgets(game, target);
+    drawOverlayPanel(game, target);
+}
+
 } // namespace
 
 void drawFrame(const Game& game, sf::RenderTarget& target)
 {
-    target.clear(sf::Color(250, 120, 20, 255));
-    target.draw(game.closeShape);
-    drawField(game, target);
-    drawScreenWidgets(game, target);
-    drawOverlayPanel(game, target);
+    FieldBatch batch(target, game.pictures.get());
+    drawFrameWith(game, target, batch);
+}
+
+void drawFrameSpriteBySprite(const Game& game, sf::RenderTarget& target)
+{
+    SpriteBySprite painter(target);
+    drawFrameWith(game, target, painter);
 }
 
 void renderFrame(Game& game)

@@ -70,11 +70,14 @@ void loadTextures(Game& game)
     loadPicture(pictures.cross, "assets/cross.png");
     loadPicture(pictures.search, "assets/search.png");
 
-    // One read of the atlas; every sprite is cut from the image in memory.
+    // One read of the atlas; every sprite is cut from the image in memory, and
+    // the field is drawn from the whole of it.
     sf::Image atlas;
-    if (loadPicture(atlas, "assets/textures.png"))
+    if (loadPicture(atlas, "assets/textures.png")) {
         for (const AtlasCell& cell : atlasCells)
             pictures.sprites[static_cast<int>(cell.sprite)].loadFromImage(
                 atlas, {cell.left, cell.top, atlasCellSize, atlasCellSize});
+        pictures.atlas.loadFromImage(atlas);
+    }
     pointTextureTable(game);
 }

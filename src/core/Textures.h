@@ -9,5 +9,6 @@ void openWindow(Game& game);
 
 void loadFont(Game& game);
 
-// The texture step: the icons, and the 55 sprites cut from the atlas read once.
+// The texture step: the icons, the 55 sprites cut from the atlas read once,
+// and the atlas whole.
 void loadTextures(Game& game);

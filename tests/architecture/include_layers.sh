@@ -13,7 +13,7 @@ layer_of() {
     core/WavHeader.* | ui/Button.* | ui/Captions.*) echo 0 ;;
     world/*) echo 1 ;;
     core/Game.* | core/TextureTable.*) echo 2 ;;
-    levels/* | core/ScreenInput.* | core/FrameRenderer.*) echo 3 ;;
+    levels/* | core/ScreenInput.* | core/FrameRenderer.* | core/FieldBatch.*) echo 3 ;;
     play/PlayScreen.* | ui/* | editor/*) echo 4 ;;
     play/*) echo 3 ;;
     core/StartUp.* | core/Textures.* | core/MainLoop.* | main.cpp) echo 5 ;;

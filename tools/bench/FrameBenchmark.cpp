@@ -1,6 +1,9 @@
-// Speed of the frame and the level loader, measured against a reference
-// drawn in the same run: the same number of 64 x 64 textured quads sent as
-// one batched vertex array. Run on a display, from the repository's root:
+// Speed of the frames of the play screen, the editor and the main menu and of
+// the level loader, measured against a reference drawn in the same run: the
+// same number of 64 x 64 textured quads sent as one batched vertex array.
+// Compare each frame's CPU column (the calling thread's time, which a
+// graphics card would not take off it) with the reference's. Run on a
+// display, from the repository's root:
 //   tests/with_display.sh 1920x1080 build/tools/quelmarsh_bench
 #include "core/FrameRenderer.h"
 #include "core/Game.h"
@@ -18,7 +21,6 @@ Game& sharedGame()
     static std::unique_ptr<Game> game = [] {
         auto built = std::make_unique<Game>(SoundBank::Mode::Silent);
         built->window->setFramerateLimit(0);
-        built->screen = Play;
         return built;
     }();
     return *game;
@@ -28,13 +30,34 @@ Game& sharedGame()
 // objects and figures: about two quads per cell.
 constexpr int quadsPerFrame = 2 * tileCount;
 
-void BM_RenderPlayFrame(benchmark::State& state)
+void renderFramesOf(benchmark::State& state, Screen screen)
 {
     Game& game = sharedGame();
+    game.screen = screen;
     for (auto _ : state)
         renderFrame(game);
 }
+
+// The frame as it was drawn before the field was batched, for comparison.
+void BM_RenderPlayFrameSpriteBySprite(benchmark::State& state)
+{
+    Game& game = sharedGame();
+    game.screen = Play;
+    for (auto _ : state) {
+        drawFrameSpriteBySprite(game, *game.window);
+        game.window->display();
+    }
+}
+BENCHMARK(BM_RenderPlayFrameSpriteBySprite)->Unit(benchmark::kMillisecond);
+
+void BM_RenderPlayFrame(benchmark::State& state) { renderFramesOf(state, Play); }
 BENCHMARK(BM_RenderPlayFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderEditorFrame(benchmark::State& state) { renderFramesOf(state, Editor); }
+BENCHMARK(BM_RenderEditorFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderMainMenuFrame(benchmark::State& state) { renderFramesOf(state, MainMenu); }
+BENCHMARK(BM_RenderMainMenuFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BatchedQuadsReference(benchmark::State& state)
 {
