@@ -18,16 +18,11 @@ private:
     sf::RenderTarget& target;
 };
 
-bool drawsOverlay(const Tile& tile)
-{
-    return tile.type > Ground && !(tile.type == Sanctuary && tile.object);
-}
-
 template <typename Painter>
 void paintCell(const Game& game, Painter& painter, const Tile& tile, int col, int row)
 {
     painter.add(tile.base);
-    if (drawsOverlay(tile))
+    if (showsOverlay(tile))
         painter.add(tile.overlay);
     if (tile.object)
         painter.add(*tile.object);

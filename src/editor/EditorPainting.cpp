@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "editor/Palette.h"
 #include "levels/Placement.h"
+#include "play/ObjectPlacement.h"
 #include "world/GameObject.h"
 
 namespace {
@@ -60,22 +61,6 @@ int objectKindOf(int brush)
     }
 }
 
-// A plain Box takes a Box, a Sphere or a Monument on top; anything else
-// replaces what stands on the tile. Everything but a plain Box gives the tile
-// its group.
-void putOnTile(Tile& tile, std::unique_ptr<GameObject> object)
-{
-    const int kind = object->type;
-    const int group = object->getGroup();
-    const bool stacks = kind == BoxKind || kind == SphereKind || kind == MonumentKind;
-    if (tile.objectType() == BoxKind && stacks)
-        tile.object->hold(object);
-    else
-        tile.object = std::move(object);
-    if (kind != BoxKind)
-        tile.group = group;
-}
-
 // Objects stand on plain ground, on a lift or on a plate; a boat on water.
 void paintObject(Game& game, Tile& tile, int brush)
 {
@@ -87,14 +72,14 @@ void paintObject(Game& game, Tile& tile, int brush)
     if (brush == BoatBrush)
         resetToWater(tile);
     const bool high = tile.raised || (brush != BoatBrush && onPlainBox);
-    putOnTile(tile, makeObject(game, objectKindOf(brush), false, standingPoint(tile.position, high)));
+    placeObject(tile, makeObject(game, objectKindOf(brush), false, standingPoint(tile.position, high)));
 }
 
 void paintSpawner(Game& game, Tile& tile)
 {
     tile.object.reset();
     const bool water = resetToWaterOrGround(tile);
-    putOnTile(tile, makeObject(game, SpawnerKind, water, standingPoint(tile.position, tile.raised)));
+    placeObject(tile, makeObject(game, SpawnerKind, water, standingPoint(tile.position, tile.raised)));
 }
 
 void paintEnemy(Game& game, Tile& tile, Cell cell)
