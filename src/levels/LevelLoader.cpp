@@ -6,6 +6,7 @@
 #include "levels/LevelFiles.h"
 #include "levels/LevelFormat.h"
 #include "levels/Placement.h"
+#include "play/UndoHistory.h"
 #include "world/Enemy.h"
 #include "world/GameObject.h"
 
@@ -25,6 +26,7 @@ void resetLevelState(Game& game, bool full)
 {
     game.enemies.clear();
     game.items.fill(false);
+    game.undoHistory->clear();
     if (full)
         game.spawnCounter = 0;
 }

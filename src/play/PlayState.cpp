@@ -104,8 +104,6 @@ ObjectLook lookOf(const GameObject* object)
 void applyTileLook(Tile& tile, const TileLook& look)
 {
     setTerrain(tile, look.type, look.raised, look.overlay);
-    tile.type = look.type;
-    tile.raised = look.raised;
     tile.group = look.group;
     tile.overlay.setPosition(standingPoint(tile.position, look.overlayLifted));
 }

@@ -39,6 +39,20 @@ void dumpEnemy(std::ostream& out, const Enemy& enemy)
 
 } // namespace
 
+::testing::AssertionResult sameDump(const std::string& expected, const std::string& actual)
+{
+    if (expected == actual)
+        return ::testing::AssertionSuccess();
+    std::istringstream expectedLines(expected);
+    std::istringstream actualLines(actual);
+    std::string expectedLine;
+    std::string actualLine;
+    while (std::getline(expectedLines, expectedLine) && std::getline(actualLines, actualLine))
+        if (expectedLine != actualLine)
+            break;
+    return ::testing::AssertionFailure() << "expected \"" << expectedLine << "\"\n  but got \"" << actualLine << "\"";
+}
+
 std::string playStateDump(const Game& game)
 {
     std::ostringstream out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <string>
 
 struct Game;
@@ -10,3 +11,6 @@ struct Game;
 // comes to rest (not where its glide has got to), the enemies in list order, the player, the items, the spawn
 // counter and the random generator.
 std::string playStateDump(const Game& game);
+
+// Two dumps are equal, or the first line where they part.
+::testing::AssertionResult sameDump(const std::string& expected, const std::string& actual);
