@@ -83,10 +83,12 @@ void drawOverlayPanel(const Game& game, sf::RenderTarget& target)
         drawButtonsOf(game, target, MainMenu);
         game.menuNameField.draw(target);
         target.draw(game.searchIcon);
+        target.draw(game.progressText);
     } else if (game.screen == Result) {
         target.draw(game.panelShape);
         target.draw(game.closeShape);
         target.draw(game.resultText);
+        target.draw(game.resultCountsText);
         drawButtonsOf(game, target, Result);
     }
 }

@@ -15,6 +15,7 @@
 #include <SFML/Graphics.hpp>
 #include <array>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,7 @@ struct PathCell {
 enum Item : int { Axe = 0, Pickaxe = 1, Shovel = 2, Sword = 3, PlankItem = 4, TrapItem = 5 };
 constexpr int itemCount = 6;
 
-constexpr int buttonCount = 29;
+constexpr int buttonCount = 30;
 constexpr int textureCodeCount = 31;
 
 // Entries of Game::textureByCode: the terrain codes 3..24 are their own
@@ -72,7 +73,10 @@ enum ButtonId : int {
     MusicSofterButton = 26,
     ResultMenuButton = 27,
     ResultRestartButton = 28,
+    UndoButton = 29,
 };
+
+class UndoHistory;
 
 // How to build a Game without a window, for the rules, tools and tests: the
 // layout comes from the given size, the sound bank is silent, and nothing is
@@ -125,6 +129,10 @@ struct Game {
     int moveSeed = 0;
     int spawnRate = 3;
     int spawnCounter = 0;
+    // The actions of the level in play, to be taken back; every load clears it.
+    std::unique_ptr<UndoHistory> undoHistory;
+    // The player's progress: the fewest actions each level was won in.
+    std::map<std::string, int> bestActionCounts;
     std::array<Button, buttonCount> buttons;
     Button menuNameField;
     Button editorNameField;
@@ -137,6 +145,10 @@ struct Game {
     sf::Text titleText;
     sf::RectangleShape titleBox;
     sf::Text resultText;
+    // Under the result of a win: the actions taken and the level's best.
+    sf::Text resultCountsText;
+    // Under the menu's level selector: whether and how well that level was won.
+    sf::Text progressText;
     sf::RectangleShape searchIcon;
     std::array<const sf::Texture*, textureCodeCount> textureByCode{};
     std::array<sf::RectangleShape, textureCodeCount> paletteShapes;

@@ -5,11 +5,13 @@
 #include "core/LayoutScale.h"
 #include "core/TextureTable.h"
 #include "core/Textures.h"
+#include "play/UndoHistory.h"
 #include "ui/ScreenLayout.h"
 
 #include <ctime>
 
-Game::Game(SoundBank::Mode soundMode) : soundBank(soundMode), pictures(std::make_unique<GameTextures>())
+Game::Game(SoundBank::Mode soundMode)
+    : soundBank(soundMode), undoHistory(std::make_unique<UndoHistory>()), pictures(std::make_unique<GameTextures>())
 {
     moveSeed = static_cast<int>(static_cast<std::uint32_t>(std::time(nullptr)));
     openWindow(*this);
@@ -18,7 +20,7 @@ Game::Game(SoundBank::Mode soundMode) : soundBank(soundMode), pictures(std::make
     buildInterface(*this, "1");
 }
 
-Game::Game(const Headless& setup) : soundBank(SoundBank::Mode::Silent)
+Game::Game(const Headless& setup) : soundBank(SoundBank::Mode::Silent), undoHistory(std::make_unique<UndoHistory>())
 {
     moveSeed = static_cast<int>(static_cast<std::uint32_t>(std::time(nullptr)));
     setLayout(computeLayout(setup.width, setup.height));

@@ -6,6 +6,7 @@
 #include "levels/LevelFiles.h"
 #include "levels/LevelFormat.h"
 #include "levels/Placement.h"
+#include "play/UndoHistory.h"
 #include "world/Enemy.h"
 #include "world/GameObject.h"
 
@@ -25,6 +26,7 @@ void resetLevelState(Game& game, bool full)
 {
     game.enemies.clear();
     game.items.fill(false);
+    game.undoHistory->clear();
     if (full)
         game.spawnCounter = 0;
 }
@@ -44,17 +46,6 @@ void takeGroupDigit(Game& game, char digit)
 const sf::Texture* overlayTexture(const Game& game, int terrain)
 {
     return terrain == Water || terrain == Ground ? nullptr : game.textureByCode[terrain];
-}
-
-// The object a loaded Box carries on top, by the kind of the pair.
-int carriedKind(int kind)
-{
-    switch (kind) {
-    case BoxWithBox: return BoxKind;
-    case BoxWithSphere: return SphereKind;
-    case BoxWithMonument: return MonumentKind;
-    default: return NoObject;
-    }
 }
 
 // Spheres and Monuments give the tile their group, Boats and Spawners 0; a

@@ -33,9 +33,11 @@ void winCheck(Game& game)
 
 void lossCheck(Game& game)
 {
-    if (enemyStandsOn(game.enemies, game.playerCol, game.playerRow))
+    if (levelLost(game))
         endLevel(game, Effect::Fail, "VERLOREN!", sf::Color::Red);
 }
+
+bool levelLost(const Game& game) { return enemyStandsOn(game.enemies, game.playerCol, game.playerRow); }
 
 void showResult(Game& game, const std::string& text, sf::Color colour)
 {

@@ -13,6 +13,11 @@ void winCheck(Game& game);
 // The end of every enemy turn: an enemy on the player's cell loses the level.
 void lossCheck(Game& game);
 
+// Whether an enemy stands on the player's cell, which is how a level is lost.
+// A win never leaves one there: it takes no turn, and one would have lost
+// the level before.
+bool levelLost(const Game& game);
+
 // Puts the big result text (Windows-1252) in the given colour centred near
 // the top of the result screen.
 void showResult(Game& game, const std::string& text, sf::Color colour);

@@ -6,7 +6,9 @@
 #include "play/Items.h"
 #include "play/PlayerMarker.h"
 #include "play/StepRequest.h"
+#include "play/UndoHistory.h"
 #include "ui/FieldPointer.h"
+#include "ui/ProgressDisplay.h"
 #include "ui/ScreenLayout.h"
 #include "world/HexDirection.h"
 
@@ -55,30 +57,61 @@ bool isRightPress(const sf::Event& event)
     return event.type == sf::Event::MouseButtonPressed && event.mouseButton.button == sf::Mouse::Right;
 }
 
+bool isUndoKey(const sf::Event& event)
+{
+    return event.type == sf::Event::KeyPressed &&
+           (event.key.code == sf::Keyboard::Z || event.key.code == sf::Keyboard::BackSpace);
+}
+
 enum class AfterRequest { ServeButtons, EndStep };
+
+// The rules' part of a request, after the figure has turned.
+AfterRequest applyRequest(Game& game, Cell target, int direction)
+{
+    if (game.tileAt(target.col, target.row).raised && !standsHigh(game))
+        return AfterRequest::ServeButtons;
+    if (enemyStandsOn(game.enemies, target.col, target.row) && !game.items[Sword])
+        return AfterRequest::EndStep;
+    if (isRightPress(game.event)) {
+        placeItem(game, target);
+        return AfterRequest::EndStep;
+    }
+    requestStep(game, target, direction);
+    return AfterRequest::ServeButtons;
+}
+
+// A request is an action when it changed more than the figure's facing: only
+// then is the state before it kept, facing included, to be taken back.
+AfterRequest applyAsAction(Game& game, Cell target, int direction)
+{
+    UndoHistory& history = *game.undoHistory;
+    std::string before = history.stateOf(game);
+    // The figure looks where it was asked to go, even if it cannot.
+    turnFigure(game, direction);
+    const std::string turned = history.stateOf(game);
+    const AfterRequest after = applyRequest(game, target, direction);
+    if (history.stateOf(game) != turned)
+        history.record(std::move(before));
+    if (game.screen == Result)
+        showLevelEnd(game, history.actionCount());
+    return after;
+}
 
 AfterRequest handleRequest(Game& game, const MousePick& pick)
 {
     if (!game.eventPending)
         return AfterRequest::ServeButtons;
+    if (isUndoKey(game.event)) {
+        game.undoHistory->undo(game);
+        return AfterRequest::ServeButtons;
+    }
     const std::optional<Cell> target = requestTarget(game, pick);
     if (!target)
         return AfterRequest::ServeButtons;
     const int direction = directionTowards(playerCell(game), *target);
     if (direction == 0)
         return AfterRequest::ServeButtons;
-    // The figure looks where it was asked to go, even if it cannot.
-    turnFigure(game, direction);
-    if (game.tileAt(target->col, target->row).raised && !standsHigh(game))
-        return AfterRequest::ServeButtons;
-    if (enemyStandsOn(game.enemies, target->col, target->row) && !game.items[Sword])
-        return AfterRequest::EndStep;
-    if (isRightPress(game.event)) {
-        placeItem(game, *target);
-        return AfterRequest::EndStep;
-    }
-    requestStep(game, *target, direction);
-    return AfterRequest::ServeButtons;
+    return applyAsAction(game, *target, direction);
 }
 
 void serveButtons(Game& game)
@@ -90,6 +123,8 @@ void serveButtons(Game& game)
     }
     if (buttonFires(game, game.buttons[RestartButton]))
         openLevel(game, game.levelName, true);
+    if (buttonFires(game, game.buttons[UndoButton]))
+        game.undoHistory->undo(game);
 }
 
 } // namespace

@@ -4,6 +4,7 @@ struct Game;
 
 // The play screen's step: one event; the hover highlight; a press on a cell
 // or one of the keys W E A D Y X becomes a request toward a neighbour of the
-// player (the right button places an item, anything else steps); then the
-// buttons "Menu" and "Level neustarten".
+// player (the right button places an item, anything else steps), and Z or
+// Backspace takes back the last action; then the buttons "Menu", "Level
+// neustarten" and the one that takes an action back.
 void handlePlayScreen(Game& game);

@@ -8,6 +8,7 @@
 #include "ui/ScreenLayout.h"
 #include "ui/Captions.h"
 #include "ui/NameField.h"
+#include "ui/ProgressDisplay.h"
 
 #include <algorithm>
 
@@ -99,4 +100,5 @@ void handleMainMenu(Game& game)
         game.inputFocus = game.menuNameField.hitTestField(game.mousePos);
     if (game.inputFocus && game.eventPending && game.event.type == sf::Event::TextEntered)
         typeIntoNameField(game);
+    showSelectedLevelProgress(game);
 }

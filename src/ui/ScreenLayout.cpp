@@ -4,6 +4,7 @@
 #include "core/LayoutScale.h"
 #include "core/TextCodec.h"
 #include "levels/LevelLoader.h"
+#include "levels/ProgressFile.h"
 #include "ui/Captions.h"
 
 #include <iterator>
@@ -53,6 +54,7 @@ constexpr ButtonSpec buttonSpecs[] = {
     {"-", MainMenu, Anchor::MenuColumn, 0, 700, 150, 50, 40},
     {"Hauptmenu", Result, Anchor::Centre, -200, 300, 400, 100, 40},
     {"Level neustarten", Result, Anchor::Centre, -200, 450, 400, 100, 40},
+    {"Zur\xFC" "ck", Play, Anchor::Left, 230, 20, 120, 30, 16},
 };
 
 constexpr bool sameText(const char* a, const char* b)
@@ -73,13 +75,14 @@ static_assert(sameText(buttonSpecs[MenuButton].label, "Menu") && sameText(button
                   sameText(buttonSpecs[SeedZeroButton].label, "X") &&
                   sameText(buttonSpecs[ResultMenuButton].label, "Hauptmenu") &&
                   sameText(buttonSpecs[EffectsLouderButton].label, "+") &&
-                  sameText(buttonSpecs[MusicSofterButton].label, "-"),
+                  sameText(buttonSpecs[MusicSofterButton].label, "-") &&
+                  sameText(buttonSpecs[UndoButton].label, "Zur\xFC" "ck"),
               "button specs out of order");
 
 // The order in which the buttons are set up.
 constexpr int buttonSetUpOrder[buttonCount] = {0,  1,  2,  16, 17, 18, 19, 20, 9,  10,
                                                11, 12, 13, 14, 15, 3,  4,  5,  6,  7,
-                                               8,  21, 22, 23, 24, 25, 26, 27, 28};
+                                               8,  21, 22, 23, 24, 25, 26, 27, 28, 29};
 
 unsigned scaledCharacterSize(float designSize) { return static_cast<unsigned>(designSize * layout().sy); }
 
@@ -119,6 +122,12 @@ void setUpTextsAndMarkers(Game& game)
     game.titleBox.setOutlineThickness(5.0f);
     game.resultText.setFont(game.font);
     game.resultText.setCharacterSize(60);
+    game.resultCountsText.setFont(game.font);
+    game.resultCountsText.setCharacterSize(scaledCharacterSize(28));
+    game.resultCountsText.setFillColor(sf::Color::White);
+    game.progressText.setFont(game.font);
+    game.progressText.setCharacterSize(scaledCharacterSize(20));
+    game.progressText.setFillColor(sf::Color::Black);
     game.closeShape.setTexture(game.pictures ? &game.pictures->cross : nullptr, false);
     game.closeShape.setSize({32.0f, 32.0f});
     game.closeShape.setPosition(s.W - 32.0f, 0.0f);
@@ -218,6 +227,7 @@ void buildInterface(Game& game, const std::string& firstLevel)
     for (int index : buttonSetUpOrder)
         setUpButton(game, index);
     setUpFields(game);
+    game.bestActionCounts = readProgress();
     if (!firstLevel.empty())
         openLevel(game, firstLevel, true);
     game.soundBank.startMusic();

@@ -1,19 +1,9 @@
 #include "support/PlayField.h"
 #include "world/HexDirection.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
-
-std::string shippedLevel(const std::string& name)
-{
-    std::ifstream file(sourceDir() / "level" / (name + ".txt"), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 struct KeyStep {
     char letter;

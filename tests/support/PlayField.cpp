@@ -3,6 +3,9 @@
 #include "core/LayoutScale.h"
 #include "levels/LevelLoader.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 // The pointer rests over the field between requests, so keys are taken.
@@ -15,10 +18,15 @@ void PlayField::play(const std::string& level)
     writeLevel("play", level);
     ASSERT_TRUE(loadLevel(*game, "play", true));
     game->screen = Play;
-    const sf::Vector2i rest = pointOn(restingCell());
-    passAt(rest.x, rest.y);
+    restPointerOnField();
     for (int i = 0; i < effectCount; ++i)
         playedBefore[i] = game->soundBank.timesPlayed(static_cast<Effect>(i));
+}
+
+void PlayField::restPointerOnField()
+{
+    const sf::Vector2i rest = pointOn(restingCell());
+    passAt(rest.x, rest.y);
 }
 
 void PlayField::press(sf::Keyboard::Key key) { pass(scripted::keyPress(key)); }
@@ -38,6 +46,14 @@ std::vector<Effect> PlayField::sounds() const
             played.push_back(effect);
     }
     return played;
+}
+
+std::string shippedLevel(const std::string& name)
+{
+    std::ifstream file(sourceDir() / "level" / (name + ".txt"), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 LevelBytes fieldOf(const std::string& cell) { return LevelBytes(cell, '9'); }

@@ -21,6 +21,8 @@ protected:
     // gates and lifts are settled as in the first frame.
     void play(const std::string& level);
 
+    // One pass with the pointer back over the field, where keys are taken.
+    void restPointerOnField();
     void press(sf::Keyboard::Key key);
     void pressOn(Cell cell, sf::Mouse::Button button = sf::Mouse::Left);
 
@@ -42,6 +44,9 @@ private:
 // A field of plain ground (or the given cell) at spawn rate 9, so that a
 // test's turns never wrap the spawn counter.
 LevelBytes fieldOf(const std::string& cell = "00c");
+
+// The bytes of a level shipped with the game, from the repository's level/.
+std::string shippedLevel(const std::string& name);
 
 // A point in the window that picks the cell.
 sf::Vector2i pointOn(Cell cell);
