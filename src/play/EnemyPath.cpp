@@ -3,10 +3,9 @@
 #include "play/EnemyStep.h"
 #include "world/HexDirection.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
+#include <limits>
 
 namespace {
 
@@ -34,95 +33,79 @@ static_assert(56 * (gridColumns - 1) + 36 * (gridRows - 1) < 4096, "every estima
 static_assert(pathStepCost * tileCount + 4096 < 65536, "every f stays below 65536");
 static_assert(bitsOf65536 - bitsOf32 < (1u << 27) && bitsOf4096 - bitsOf32 + 1 < (1u << 26), "the key fits");
 
-std::uint64_t orderKey(float f, float estimate, int rowMajor)
+std::uint64_t orderKey(float f, std::uint64_t cellKey)
 {
     const std::uint64_t fCode = bitsOf(f) - bitsOf32;
-    const std::uint64_t estimateCode = estimate == 0.0f ? 0 : bitsOf(estimate) - bitsOf32 + 1;
-    return fCode << 36 | estimateCode << 10 | static_cast<std::uint64_t>(rowMajor);
+    return fCode << 36 | cellKey;
 }
 
-int indexOfKey(std::uint64_t key)
-{
-    const int rowMajor = static_cast<int>(key & 1023u);
-    return tileIndex(rowMajor % gridColumns, rowMajor / gridColumns);
-}
-
-void startSearch(Game& game, Cell start, Cell player, PathFrontier& frontier)
-{
-    for (PathCell& cell : game.pathCells)
-        cell = {unknown, unknown, false};
-    game.pathCells[indexOf(start)] = {0.0f, unknown, true};
-    game.pathCells[indexOf(player)].estimate = 0.0f;
-    frontier.clear();
-}
-
-// The clamped neighbour of every cell in each direction, by tile index.
-constexpr auto fieldNeighbours = [] {
-    std::array<std::array<std::int16_t, 6>, tileCount> table{};
-    for (int col = 0; col < gridColumns; ++col)
-        for (int row = 0; row < gridRows; ++row)
-            for (int d = UpLeft; d <= Left; ++d)
-                table[tileIndex(col, row)][d - 1] = static_cast<std::int16_t>(indexOf(clampToField(neighbour(col, row, d))));
+constexpr auto tileIndexByRowMajor = [] {
+    std::array<std::int16_t, tileCount> table{};
+    for (int rowMajor = 0; rowMajor < tileCount; ++rowMajor)
+        table[rowMajor] = static_cast<std::int16_t>(tileIndex(rowMajor % gridColumns, rowMajor / gridColumns));
     return table;
 }();
 
-void expand(Game& game, int current, Cell player, bool water, PathFrontier& frontier)
-{
-    const float costHere = game.pathCells[current].cost;
-    const float costThere = costHere + pathStepCost;
-    for (int d = UpLeft; d <= Left; ++d) {
-        const int next = fieldNeighbours[current][d - 1];
-        PathCell& cell = game.pathCells[next];
-        if (cell.closed)
-            continue;
-        // Known cells are compared by distance, but a step always costs the
-        // same.
-        if (cell.cost != unknown && cell.cost <= cellDistance(cellOf(current), cellOf(next)) + costHere)
-            continue;
-        // Reached again at the cost it has: nothing changes.
-        if (cell.cost == costThere || !enemyCanStep(game, cellOf(current), cellOf(next), d, water))
-            continue;
-        cell.cost = costThere;
-        cell.estimate = cellDistance(cellOf(next), player);
-        frontier.add(game.pathCells, next);
-    }
-}
+int indexOfKey(std::uint64_t key) { return tileIndexByRowMajor[key & 1023u]; }
 
-// Of the neighbours with a known cost from which the enemy could step onto
-// the cell, the cheapest; the first in direction order among equals.
-std::optional<int> cheapestArrival(const Game& game, int cell, bool water)
-{
-    std::optional<int> cheapest;
-    for (int d = UpLeft; d <= Left; ++d) {
-        const int from = fieldNeighbours[cell][d - 1];
-        const float cost = game.pathCells[from].cost;
-        if (cost == unknown || (cheapest && cost >= game.pathCells[*cheapest].cost))
-            continue;
-        if (enemyCanStep(game, cellOf(from), cellOf(cell), oppositeDirection(d), water))
-            cheapest = from;
-    }
-    return cheapest;
-}
+// A cell's neighbour in one direction (clamped to the field) and the
+// distance between the two.
+struct Neighbour {
+    std::int16_t index;
+    float distance;
+};
 
-// Walks back from the player over the cheapest arrivals until the enemy's
-// own cell (cost 0) is next. Where the clamp at the field's edge turns a
-// direction, the direction checked on the way back differs from the one the
-// search took: then no neighbour may qualify, or the walk may come round to a
-// cell again and would circle forever. A walk without repeats ends within as
-// many rounds as there are cells; in both cases the enemy has no way it can
-// follow.
-std::optional<Cell> followPathBack(const Game& game, Cell player, bool water)
-{
-    int cell = indexOf(player);
-    for (int round = 0; round < tileCount; ++round) {
-        const std::optional<int> from = cheapestArrival(game, cell, water);
-        if (!from)
-            return std::nullopt;
-        if (game.pathCells[*from].cost == 0.0f)
-            return cellOf(cell);
-        cell = *from;
+const auto fieldNeighbours = [] {
+    std::array<std::array<Neighbour, 6>, tileCount> table{};
+    for (int index = 0; index < tileCount; ++index) {
+        const Cell cell = cellOf(index);
+        for (int d = UpLeft; d <= Left; ++d) {
+            const Cell next = clampToField(neighbour(cell.col, cell.row, d));
+            table[index][d - 1] = {static_cast<std::int16_t>(indexOf(next)), cellDistance(cell, next)};
+        }
     }
-    return std::nullopt;
+    return table;
+}();
+
+// A cell's estimate, and the code of it in the order key, depend only on
+// where the cell lies from the player.
+struct Estimate {
+    float distance;
+    std::uint64_t code;
+};
+
+const auto estimatesByOffset = [] {
+    std::array<std::array<Estimate, 2 * gridRows - 1>, 2 * gridColumns - 1> table{};
+    for (int col = 0; col < 2 * gridColumns - 1; ++col) {
+        for (int row = 0; row < 2 * gridRows - 1; ++row) {
+            const float distance = cellDistance({col - (gridColumns - 1), row - (gridRows - 1)}, {0, 0});
+            table[col][row] = {distance, distance == 0.0f ? 0 : bitsOf(distance) - bitsOf32 + 1};
+        }
+    }
+    return table;
+}();
+
+// Bit d is set when the cell's neighbour in direction d has the cell as its
+// neighbour in the opposite direction: everywhere but where the clamp at the
+// field's edge turns a direction.
+const auto returningDirections = [] {
+    std::array<std::uint8_t, tileCount> table{};
+    for (int index = 0; index < tileCount; ++index)
+        for (int d = UpLeft; d <= Left; ++d)
+            if (fieldNeighbours[fieldNeighbours[index][d - 1].index][oppositeDirection(d) - 1].index == index)
+                table[index] = static_cast<std::uint8_t>(table[index] | 1u << d);
+    return table;
+}();
+
+// The compiler drops the other kind's half of the rule from the loop.
+template <bool water>
+std::uint8_t stepMaskOf(const std::array<StepFooting, tileCount>& footings, int index)
+{
+    std::uint8_t mask = 0;
+    for (int d = UpLeft; d <= Left; ++d)
+        if (footingAllowsStep(footings[index], footings[fieldNeighbours[index][d - 1].index], d, water))
+            mask = static_cast<std::uint8_t>(mask | 1u << d);
+    return mask;
 }
 
 } // namespace
@@ -134,32 +117,30 @@ float cellDistance(Cell a, Cell b)
     return std::sqrt(static_cast<float>(dx * dx + dy * dy));
 }
 
-void PathQueue::add(const PathCells& cells, int index)
-{
-    const Cell cell = cellOf(index);
-    const PathCell& path = cells[index];
-    riseFrom(size++, orderKey(path.cost + path.estimate, path.estimate, cell.row * gridColumns + cell.col));
-}
+void PathQueue::add(std::uint64_t key) { riseFrom(size++, key); }
 
 void PathQueue::riseFrom(int hole, std::uint64_t key)
 {
-    while (hole > 0 && heap[(hole - 1) / 2] > key) {
-        heap[hole] = heap[(hole - 1) / 2];
-        hole = (hole - 1) / 2;
+    while (hole > 0 && heap[(hole - 1) / 4] > key) {
+        heap[hole] = heap[(hole - 1) / 4];
+        hole = (hole - 1) / 4;
     }
     heap[hole] = key;
 }
 
-// The hole left at the top sinks to a leaf along the smaller children, then
+// The hole left at the top sinks to a leaf along the smallest children, then
 // the last entry rises from there: fewer comparisons than sinking the last
-// entry from the top, and hardly a branch to guess.
-std::uint64_t PathQueue::popSmallest()
+// entry from the top. Four children per entry keep the heap shallow.
+std::uint64_t PathQueue::takeSmallest()
 {
     const std::uint64_t smallest = heap[0];
     const std::uint64_t last = heap[--size];
     int hole = 0;
-    for (int child = 1; child < size; child = 2 * hole + 1) {
-        child += child + 1 < size && heap[child + 1] < heap[child];
+    for (int first = 1; first < size; first = 4 * hole + 1) {
+        int child = first;
+        const int end = first + 4 < size ? first + 4 : size;
+        for (int other = first + 1; other < end; ++other)
+            child = heap[other] < heap[child] ? other : child;
         heap[hole] = heap[child];
         hole = child;
     }
@@ -167,34 +148,192 @@ std::uint64_t PathQueue::popSmallest()
     return smallest;
 }
 
-std::optional<int> PathQueue::takeNext(const PathCells& cells)
+void EnemyPathSearch::startTurn(const Game& game)
 {
-    while (size > 0) {
-        const int index = indexOfKey(popSmallest());
-        // A cell's cost never rises, so its latest entry comes up no later
-        // than its older ones and closes it; those are then skipped.
+    player = tileIndex(game.playerCol, game.playerRow);
+    for (int col = 0; col < gridColumns; ++col) {
+        for (int row = 0; row < gridRows; ++row) {
+            const int index = tileIndex(col, row);
+            const Estimate& estimate =
+                estimatesByOffset[col - game.playerCol + gridColumns - 1][row - game.playerRow + gridRows - 1];
+            footings[index] = footingOf(game.tiles[index]);
+            estimates[index] = estimate.distance;
+            cellKeys[index] = estimate.code << 10 | static_cast<std::uint64_t>(row * gridColumns + col);
+        }
+    }
+    masksComputed = {false, false};
+    for (std::bitset<tileCount>& cells : noWayToPlayer)
+        cells.reset();
+    // The first search clears every cell: pathCells may hold anything from
+    // before the turn.
+    touchedCount = 0;
+    for (int index = 0; index < tileCount; ++index)
+        touch(index);
+}
+
+void EnemyPathSearch::computeStepMaskAt(int index, bool water)
+{
+    stepMasks[water][index] = water ? stepMaskOf<true>(footings, index) : stepMaskOf<false>(footings, index);
+}
+
+// A kind's masks are computed when the first enemy of that kind searches.
+const EnemyPathSearch::StepMasks& EnemyPathSearch::stepMasksOf(bool water)
+{
+    if (!masksComputed[water]) {
+        for (int index = 0; index < tileCount; ++index)
+            computeStepMaskAt(index, water);
+        masksComputed[water] = true;
+    }
+    return stepMasks[water];
+}
+
+// Only the tile's own footing changed, so only the masks of the cell and of
+// the cells whose neighbour it is: every neighbour, clamped or not, lies
+// within one column and one row.
+void EnemyPathSearch::tileChanged(const Game& game, Cell cell)
+{
+    footings[indexOf(cell)] = footingOf(game.tileAt(cell.col, cell.row));
+    for (int col = cell.col - 1; col <= cell.col + 1; ++col)
+        for (int row = cell.row - 1; row <= cell.row + 1; ++row)
+            for (const bool water : {false, true})
+                if (isInGrid(col, row) && masksComputed[water])
+                    computeStepMaskAt(tileIndex(col, row), water);
+    for (std::bitset<tileCount>& cells : noWayToPlayer)
+        cells.reset();
+}
+
+bool EnemyPathSearch::knowsNoWayFrom(const Enemy& enemy) const
+{
+    return noWayToPlayer[enemy.water][tileIndex(enemy.col, enemy.row)];
+}
+
+void EnemyPathSearch::forgetLastSearch(PathCells& cells)
+{
+    for (int i = 0; i < touchedCount; ++i)
+        cells[touched[i]] = {unknown, unknown, false};
+    touchedCount = 0;
+}
+
+void EnemyPathSearch::expand(PathCells& cells, int current, unsigned stepMask)
+{
+    const float costHere = cells[current].cost;
+    const float costThere = costHere + pathStepCost;
+    for (int d = UpLeft; d <= Left; ++d) {
+        const Neighbour next = fieldNeighbours[current][d - 1];
+        PathCell& cell = cells[next.index];
+        if (cell.closed || !(stepMask & 1u << d))
+            continue;
+        // Known cells are compared by distance, but a step always costs the
+        // same. Reached again at the cost it has, nothing changes.
+        const bool known = cell.cost != unknown;
+        if (known && (cell.cost <= next.distance + costHere || cell.cost == costThere))
+            continue;
+        if (!known)
+            touch(next.index);
+        cell.cost = costThere;
+        cell.estimate = estimates[next.index];
+        queue.add(orderKey(costThere + cell.estimate, cellKeys[next.index]));
+    }
+}
+
+// A cell's cost never rises, so its latest entry comes up no later than its
+// older ones and closes it; those are then skipped.
+std::optional<int> EnemyPathSearch::takeOpenCell(const PathCells& cells)
+{
+    while (!queue.empty()) {
+        const int index = indexOfKey(queue.takeSmallest());
         if (!cells[index].closed)
             return index;
     }
     return std::nullopt;
 }
 
-std::optional<Cell> nextCellTowardPlayer(Game& game, const Enemy& enemy, PathFrontier& frontier)
+// With no open cell left the search has closed every cell the enemy can
+// reach.
+void EnemyPathSearch::rememberNoWay(const PathCells& cells, bool water)
 {
-    const Cell start{enemy.col, enemy.row};
-    const Cell player{game.playerCol, game.playerRow};
-    PathCell& playerCell = game.pathCells[indexOf(player)];
-    startSearch(game, start, player, frontier);
-    // Every round closes one more cell, so the search ends.
-    int current = indexOf(start);
-    for (;;) {
-        expand(game, current, player, enemy.water, frontier);
-        const std::optional<int> next = frontier.takeNext(game.pathCells);
-        if (!next)
+    for (int i = 0; i < touchedCount; ++i)
+        if (cells[touched[i]].closed)
+            noWayToPlayer[water].set(touched[i]);
+}
+
+// Whether the enemy may step from a cell onto its neighbour in the direction
+// opposite to d. Where the clamp turned a direction, the mask of the cell
+// stepped from speaks of another cell, so the footings are asked.
+bool EnemyPathSearch::canArrive(int from, int to, int d, const StepMasks& masks, bool water) const
+{
+    const int back = oppositeDirection(d);
+    if (returningDirections[to] & 1u << d)
+        return masks[from] & 1u << back;
+    return footingAllowsStep(footings[from], footings[to], back, water);
+}
+
+// Of the neighbours with a known cost from which the enemy could step onto
+// the cell, the cheapest; the first in direction order among equals.
+std::optional<int> EnemyPathSearch::cheapestArrival(const PathCells& cells, int index, const StepMasks& masks,
+                                                    bool water) const
+{
+    std::optional<int> cheapest;
+    float cheapestCost = std::numeric_limits<float>::infinity();
+    for (int d = UpLeft; d <= Left; ++d) {
+        const int from = fieldNeighbours[index][d - 1].index;
+        const float cost = cells[from].cost;
+        if (cost == unknown || cost >= cheapestCost)
+            continue;
+        if (canArrive(from, index, d, masks, water)) {
+            cheapest = from;
+            cheapestCost = cost;
+        }
+    }
+    return cheapest;
+}
+
+// Walks back from the player over the cheapest arrivals until the enemy's
+// own cell (cost 0) is next. Where the clamp at the field's edge turns a
+// direction, the direction checked on the way back differs from the one the
+// search took: then no neighbour may qualify, or the walk may come round to a
+// cell again and would circle forever. A walk without repeats ends within as
+// many rounds as there are cells; in both cases the enemy has no way it can
+// follow.
+std::optional<Cell> EnemyPathSearch::followPathBack(const PathCells& cells, const StepMasks& masks, bool water) const
+{
+    int cell = player;
+    for (int round = 0; round < tileCount; ++round) {
+        const std::optional<int> from = cheapestArrival(cells, cell, masks, water);
+        if (!from)
             return std::nullopt;
-        game.pathCells[*next].closed = true;
+        if (cells[*from].cost == 0.0f)
+            return cellOf(cell);
+        cell = *from;
+    }
+    return std::nullopt;
+}
+
+std::optional<Cell> EnemyPathSearch::nextCellTowardPlayer(Game& game, const Enemy& enemy)
+{
+    if (knowsNoWayFrom(enemy))
+        return std::nullopt;
+    PathCells& cells = game.pathCells;
+    forgetLastSearch(cells);
+    const int start = tileIndex(enemy.col, enemy.row);
+    cells[start] = {0.0f, unknown, true};
+    touch(start);
+    cells[player].estimate = 0.0f;
+    touch(player);
+    queue.clear();
+    const StepMasks& masks = stepMasksOf(enemy.water);
+    // Every round closes one more cell, so the search ends.
+    int current = start;
+    for (;;) {
+        expand(cells, current, masks[current]);
+        const std::optional<int> next = takeOpenCell(cells);
+        if (!next) {
+            rememberNoWay(cells, enemy.water);
+            return std::nullopt;
+        }
+        cells[*next].closed = true;
         current = *next;
-        if (playerCell.cost != unknown)
-            return followPathBack(game, player, enemy.water);
+        if (cells[player].cost != unknown)
+            return followPathBack(cells, masks, enemy.water);
     }
 }

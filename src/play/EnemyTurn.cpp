@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/Random.h"
 #include "play/EnemyPath.h"
+#include "play/EnemySeparation.h"
 #include "play/EnemyStep.h"
 #include "play/Heights.h"
 #include "play/Outcome.h"
@@ -10,7 +11,6 @@
 #include "play/TerrainChange.h"
 #include "world/HexDirection.h"
 
-#include <vector>
 
 namespace {
 
@@ -39,84 +39,35 @@ bool randomStep(Game& game, Enemy& enemy)
     return false;
 }
 
-// What an arriving enemy does to its tile. Returns whether it stepped onto an
-// armed trap.
-bool arrive(Game& game, const Enemy& enemy)
+// What an arriving enemy does to its tile; the search hears of any change.
+// Returns whether it stepped onto an armed trap.
+bool arrive(Game& game, const Enemy& enemy, PathSearch& search)
 {
     Tile& tile = game.tileAt(enemy.col, enemy.row);
-    if (enemy.water && tile.type == CrackedFloe) {
+    const bool cracksFloe = enemy.water && tile.type == CrackedFloe;
+    const bool sinksBoat = enemy.water && tile.objectType() == BoatKind;
+    if (cracksFloe) {
         becomeTerrain(game, tile, Water);
         game.soundBank.playEffect(Effect::CrackBig);
     }
-    if (enemy.water && tile.objectType() == BoatKind) {
+    if (sinksBoat) {
         tile.object.reset();
         game.soundBank.playEffect(Effect::CrackBig);
     }
+    if (cracksFloe || sinksBoat)
+        search.tileChanged(game, cellOf(enemy));
     return tile.type == TrapOpen;
 }
 
 // One enemy's move. Returns whether it stepped onto an armed trap.
-bool act(Game& game, Enemy& enemy, PathFrontier& frontier)
+bool act(Game& game, Enemy& enemy, PathSearch& search)
 {
-    if (const std::optional<Cell> next = nextCellTowardPlayer(game, enemy, frontier)) {
+    if (const std::optional<Cell> next = search.nextCellTowardPlayer(game, enemy)) {
         stepTo(enemy, next->col, next->row, isHighFooting(game.tileAt(next->col, next->row)));
     } else if (!randomStep(game, enemy)) {
         return false;
     }
-    return arrive(game, enemy);
-}
-
-// Sends the enemy back to the cell it came from; the height it had there is
-// restored too, so the next frame keeps it for a later return. Returns
-// whether the enemy changed its cell.
-bool goBack(Enemy& enemy)
-{
-    const bool moved = enemy.col != enemy.prevCol || enemy.row != enemy.prevRow;
-    enemy.col = enemy.prevCol;
-    enemy.row = enemy.prevRow;
-    enemy.raised = enemy.prevRaised;
-    enemy.target = standingPoint(pixelPosition(enemy.col, enemy.row), enemy.prevRaised);
-    enemy.moving = true;
-    return moved;
-}
-
-struct SweepOutcome {
-    bool matched = false;
-    bool moved = false;
-};
-
-// Every enemy whose cell another enemy was last seen on goes back.
-SweepOutcome sweep(std::list<Enemy>& enemies, std::vector<Cell>& seen)
-{
-    SweepOutcome outcome;
-    std::size_t i = 0;
-    for (Enemy& enemy : enemies) {
-        for (std::size_t j = 0; j < seen.size(); ++j) {
-            if (j == i || seen[j] != cellOf(enemy))
-                continue;
-            outcome.matched = true;
-            outcome.moved = goBack(enemy) || outcome.moved;
-        }
-        seen[i++] = cellOf(enemy);
-    }
-    return outcome;
-}
-
-// Enemies that ended on one cell are pushed back until no two share a cell.
-// From the second sweep on `seen` holds every enemy's current cell, so a
-// sweep that finds a match but moves nobody would repeat itself forever: the
-// enemies left together are all back where they came from and have nowhere
-// else to go, so they stay together. Going back twice changes nothing, so
-// there are at most enemies + 2 sweeps.
-void separateEnemies(Game& game)
-{
-    std::vector<Cell> seen(game.enemies.size());
-    SweepOutcome outcome = sweep(game.enemies, seen);
-    bool firstSweep = true;
-    while (outcome.matched && (outcome.moved || firstSweep)) {
-        outcome = sweep(game.enemies, seen);
-        firstSweep = false;
-    }
+    return arrive(game, enemy, search);
 }
 
 void catchTrappedEnemies(Game& game, int trappedCount)
@@ -139,17 +90,18 @@ void catchTrappedEnemies(Game& game, int trappedCount)
 
 void enemyTurn(Game& game)
 {
-    PathQueue queue;
-    enemyTurn(game, queue);
+    EnemyPathSearch search;
+    enemyTurn(game, search);
 }
 
-void enemyTurn(Game& game, PathFrontier& frontier)
+void enemyTurn(Game& game, PathSearch& search)
 {
+    search.startTurn(game);
     int trappedCount = 0;
     // Water enemies act in both passes.
     for (const bool waterPass : {false, true}) {
         for (Enemy& enemy : game.enemies)
-            if ((enemy.water || !waterPass) && !standsOnPlayer(game, enemy) && act(game, enemy, frontier))
+            if ((enemy.water || !waterPass) && !standsOnPlayer(game, enemy) && act(game, enemy, search))
                 ++trappedCount;
         separateEnemies(game);
     }

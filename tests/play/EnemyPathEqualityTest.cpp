@@ -2,7 +2,7 @@
 #include "levels/LevelLoader.h"
 #include "play/EnemyTurn.h"
 #include "play/FieldMechanics.h"
-#include "play/LinearScanFrontier.h"
+#include "play/LiteralPathSearch.h"
 #include "play/RandomField.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
@@ -12,52 +12,94 @@
 
 namespace {
 
-// Passes the choices on and writes down every cell the searches expand.
-class RecordingFrontier final : public PathFrontier {
-public:
-    explicit RecordingFrontier(PathFrontier& chooser) : chooser(chooser) {}
+constexpr float unknown = -1.0f;
 
-    void clear() override { chooser.clear(); }
-    void add(const PathCells& cells, int index) override { chooser.add(cells, index); }
-    std::optional<int> takeNext(const PathCells& cells) override
+// One enemy's search: what it chose and everything it left in pathCells, or
+// that the game's search knew from an earlier one that the enemy has no way.
+struct SearchRecord {
+    bool skipped = false;
+    int player = 0;
+    std::optional<Cell> next;
+    PathCells cells;
+};
+
+// A search the whole field ran through: no open cell is left and the player
+// was never reached.
+bool ranOutOfCells(const SearchRecord& search)
+{
+    for (const PathCell& cell : search.cells)
+        if (cell.cost != unknown && !cell.closed)
+            return false;
+    return !search.next && search.cells[search.player].cost == unknown;
+}
+
+// The first cell whose cost, estimate or closed flag differs; -1 if none.
+int firstDifferentCell(const PathCells& a, const PathCells& b)
+{
+    for (int i = 0; i < tileCount; ++i)
+        if (a[i].cost != b[i].cost || a[i].estimate != b[i].estimate || a[i].closed != b[i].closed)
+            return i;
+    return -1;
+}
+
+// Passes everything on to the search it wraps and writes down each search.
+class RecordingSearch final : public PathSearch {
+public:
+    explicit RecordingSearch(PathSearch& search) : search(search) {}
+
+    void startTurn(const Game& game) override { search.startTurn(game); }
+    void tileChanged(const Game& game, Cell cell) override
     {
-        const std::optional<int> next = chooser.takeNext(cells);
-        expanded.push_back(next.value_or(-1));
-        return next;
+        ++tileChanges;
+        search.tileChanged(game, cell);
+    }
+    std::optional<Cell> nextCellTowardPlayer(Game& game, const Enemy& enemy) override
+    {
+        SearchRecord record;
+        const auto* gameSearch = dynamic_cast<const EnemyPathSearch*>(&search);
+        record.skipped = gameSearch && gameSearch->knowsNoWayFrom(enemy);
+        record.player = tileIndex(game.playerCol, game.playerRow);
+        record.next = search.nextCellTowardPlayer(game, enemy);
+        record.cells = game.pathCells;
+        searches.push_back(record);
+        return record.next;
     }
 
-    std::vector<int> expanded;
+    std::vector<SearchRecord> searches;
+    int tileChanges = 0;
 
 private:
-    PathFrontier& chooser;
+    PathSearch& search;
 };
 
 class EnemyPathEquality : public GameHarness {
 protected:
-    // Plays the turns with the given frontier from a fresh load; the whole
+    // Plays the turns with the given search from a fresh load; the whole
     // enemy list, the field and the counters after each turn.
     struct Turns {
         std::vector<std::string> states;
-        std::vector<int> expanded;
+        std::vector<SearchRecord> searches;
+        int tileChanges = 0;
     };
 
-    Turns playTurns(const std::string& level, const std::vector<Cell>& playerCells, PathFrontier& chooser)
+    Turns playTurns(const std::string& level, const std::vector<Cell>& playerCells, PathSearch& search)
     {
         // The loader turns the enemies toward the player.
         game->playerCol = playerCells.front().col;
         game->playerRow = playerCells.front().row;
         loadLevelBytes(*game, level, "t", true);
         game->screen = Play;
-        RecordingFrontier frontier(chooser);
+        RecordingSearch recording(search);
         Turns turns;
         for (const Cell player : playerCells) {
             game->playerCol = player.col;
             game->playerRow = player.row;
-            enemyTurn(*game, frontier);
+            enemyTurn(*game, recording);
             updateFieldMechanics(*game);
             turns.states.push_back(state());
         }
-        turns.expanded = frontier.expanded;
+        turns.searches = std::move(recording.searches);
+        turns.tileChanges = recording.tileChanges;
         return turns;
     }
 
@@ -76,28 +118,51 @@ protected:
     }
 };
 
-TEST_F(EnemyPathEquality, TheGamesSearchChoosesTheSameCellsAsTheLinearScan)
+// Where the game's search runs, it leaves every cell's cost, estimate and
+// closed flag as the literal one does, so it expanded the same cells; where
+// it skips a search, the literal one ran through every cell the enemy could
+// reach without finding the player.
+TEST_F(EnemyPathEquality, TheGamesSearchChoosesTheSameCellsAsTheLiteralSearch)
 {
     constexpr int fields = 36;
     constexpr int turns = 8;
     RandomField random(20240611u);
     std::size_t expansions = 0;
+    int skipped = 0;
+    int tileChanges = 0;
     for (int field = 0; field < fields; ++field) {
         const int enemyPercent = (field % 3 == 0) ? 1 : (field % 3 == 1 ? 3 : 8);
         const int groundPercent = (field % 2 == 0) ? 0 : 70;
         const LevelBytes level = random.level(enemyPercent, groundPercent);
         const std::vector<Cell> playerCells = random.walk(turns);
-        LinearScanFrontier reference;
-        const Turns expected = playTurns(level, playerCells, reference);
-        PathQueue queue;
-        const Turns actual = playTurns(level, playerCells, queue);
+        LiteralPathSearch literal;
+        const Turns expected = playTurns(level, playerCells, literal);
+        EnemyPathSearch gameSearch;
+        const Turns actual = playTurns(level, playerCells, gameSearch);
         for (int turn = 0; turn < turns; ++turn)
             ASSERT_EQ(actual.states[turn], expected.states[turn]) << "field " << field << " turn " << turn;
-        ASSERT_EQ(actual.expanded, expected.expanded) << "field " << field;
-        expansions += expected.expanded.size();
+        ASSERT_EQ(actual.searches.size(), expected.searches.size()) << "field " << field;
+        ASSERT_EQ(actual.tileChanges, expected.tileChanges) << "field " << field;
+        for (std::size_t i = 0; i < expected.searches.size(); ++i) {
+            const SearchRecord& want = expected.searches[i];
+            const SearchRecord& got = actual.searches[i];
+            if (got.skipped) {
+                ASSERT_TRUE(ranOutOfCells(want)) << "field " << field << " search " << i;
+                ++skipped;
+                continue;
+            }
+            ASSERT_TRUE(got.next == want.next) << "field " << field << " search " << i;
+            ASSERT_EQ(firstDifferentCell(got.cells, want.cells), -1) << "field " << field << " search " << i;
+            for (const PathCell& cell : want.cells)
+                expansions += cell.closed;
+        }
+        tileChanges += actual.tileChanges;
     }
-    // The searches had plenty to do.
+    // The searches had plenty to do, and some enemies learnt from earlier
+    // searches and from tiles their kind broke.
     EXPECT_GT(expansions, fields * turns * 1000u);
+    EXPECT_GT(skipped, 100);
+    EXPECT_GT(tileChanges, 10);
 }
 
 } // namespace

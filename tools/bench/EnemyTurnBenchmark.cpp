@@ -1,6 +1,6 @@
-// Speed of one enemy turn with 100 enemies: the game's search, which keeps
-// its open cells in a heap, against the literal search, which scans every
-// cell for each one it expands, measured in the same run. On an open field
+// Speed of one enemy turn with 100 enemies: the game's search against the
+// literal search, which clears every cell for each enemy and scans every cell
+// for each one it expands, measured in the same run. On an open field
 // every enemy finds the player; on the other the player stands high where
 // land enemies cannot climb, so every search runs through the whole field.
 // Run from the repository's root on a display (the Game's texts still ask
@@ -9,7 +9,7 @@
 #include "core/Game.h"
 #include "core/Random.h"
 #include "play/EnemyTurn.h"
-#include "play/LinearScanFrontier.h"
+#include "play/LiteralPathSearch.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -61,19 +61,19 @@ void timeTurns(benchmark::State& state, Field field, void (*turn)(Game&))
 
 void gameSearch(Game& game) { enemyTurn(game); }
 
-void linearScan(Game& game)
+void literalSearch(Game& game)
 {
-    LinearScanFrontier frontier;
-    enemyTurn(game, frontier);
+    LiteralPathSearch search;
+    enemyTurn(game, search);
 }
 
 void BM_EnemyTurnGameSearch(benchmark::State& state, Field field) { timeTurns(state, field, gameSearch); }
-void BM_EnemyTurnLinearScanReference(benchmark::State& state, Field field) { timeTurns(state, field, linearScan); }
+void BM_EnemyTurnLiteralReference(benchmark::State& state, Field field) { timeTurns(state, field, literalSearch); }
 
 BENCHMARK_CAPTURE(BM_EnemyTurnGameSearch, OpenField, Field::Open)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EnemyTurnLinearScanReference, OpenField, Field::Open)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EnemyTurnLiteralReference, OpenField, Field::Open)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EnemyTurnGameSearch, PlayerOutOfReach, Field::PlayerOutOfReach)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_EnemyTurnLinearScanReference, PlayerOutOfReach, Field::PlayerOutOfReach)
+BENCHMARK_CAPTURE(BM_EnemyTurnLiteralReference, PlayerOutOfReach, Field::PlayerOutOfReach)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
