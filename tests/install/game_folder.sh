@@ -73,13 +73,16 @@ for file in "$shipped"/level/*.txt; do
 done
 
 # --- the player plays and edits ----------------------------------------------
+# The second and third shipped levels, by their names in the shipped index.
+second=$(sed -n 2p "$shipped/level/l_summary.txt")
+third=$(sed -n 3p "$shipped/level/l_summary.txt")
 # Their own level "mine" is listed in a hand-made index without its final line
-# break, with a Windows line end on "2" and without "3"; they changed level 1
-# and deleted the file of level 2.
+# break, with a Windows line end on the second level and without the third;
+# they changed level 1 and deleted the file of the second level.
 printf 'my own level' >"$folder/level/mine.txt"
 printf 'my version of level 1' >"$folder/level/1.txt"
-rm "$folder/level/2.txt"
-printf '1\n2\r\nmine' >"$folder/level/l_summary.txt"
+rm "$folder/level/$second.txt"
+printf '1\n%s\r\nmine' "$second" >"$folder/level/l_summary.txt"
 
 # --- an upgrade ships more levels --------------------------------------------
 # "Insel 4" is listed as the shipped index's last line, without a line break;
@@ -93,12 +96,12 @@ start "$launcher" HOME="$home"
 check "second start succeeds" succeeded
 check "the new level is added" same_bytes "$shipped/level/Insel 4.txt" "$folder/level/Insel 4.txt"
 check "the new preset is added" same_bytes "$shipped/level/preset_9.txt" "$folder/level/preset_9.txt"
-check "a shipped level the player lacks comes back" same_bytes "$shipped/level/2.txt" "$folder/level/2.txt"
+check "a shipped level the player lacks comes back" same_bytes "$shipped/level/$second.txt" "$folder/level/$second.txt"
 check "the player's level 1 is kept" has_bytes "$folder/level/1.txt" 'my version of level 1'
 check "the player's own level is kept" has_bytes "$folder/level/mine.txt" 'my own level'
-check "a level the player unlisted keeps its file" same_bytes "$shipped/level/3.txt" "$folder/level/3.txt"
+check "a level the player unlisted keeps its file" same_bytes "$shipped/level/$third.txt" "$folder/level/$third.txt"
 check "only the new level's name is appended, on a line of its own" \
-    has_bytes "$folder/level/l_summary.txt" '1\n2\r\nmine\nInsel 4\n'
+    has_bytes "$folder/level/l_summary.txt" "1\\n$second\\r\\nmine\\nInsel 4\\n"
 check "nothing is written outside level/" test ! -e "$folder/escape.txt"
 check "no part files are left" no_part_files "$folder/level"
 

@@ -120,7 +120,7 @@ TEST_F(Undo, RestartingLeavesNothingToTakeBack)
 // taken back. Steps toward the goal are left out, so the level stays in play.
 TEST_F(Undo, LongRandomPlayOfACampaignLevelIsTakenBackToTheLevelAsLoaded)
 {
-    play(shippedLevel("2"));
+    play(shippedLevel("Platten und Tore"));
     const std::string loaded = playStateDump(*game);
     std::mt19937 random(2024);
     for (int i = 0; i < 600; ++i) {

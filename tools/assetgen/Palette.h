@@ -13,6 +13,7 @@ inline const Rgba white = rgb(255, 255, 255);
 
 inline const Rgba grass = rgb(98, 170, 62);
 inline const Rgba grassDark = rgb(58, 118, 42);
+inline const Rgba highland = rgb(164, 192, 78);
 inline const Rgba earth = rgb(132, 92, 56);
 inline const Rgba stone = rgb(152, 150, 156);
 inline const Rgba stoneDark = rgb(92, 90, 102);

@@ -40,9 +40,9 @@ void paintTurfLip(Canvas& canvas)
     fill(canvas, ring(hex::face(), 1.0f), withAlpha(grassDark, 0.55f));
 }
 
-void paintGroundTile(Canvas& canvas, Rgba sideColour, float sideDepth, std::uint32_t seed)
+void paintGroundTile(Canvas& canvas, Rgba topColour, Rgba sideColour, float sideDepth, std::uint32_t seed)
 {
-    paintBlock(canvas, grass, sideColour, sideDepth);
+    paintBlock(canvas, topColour, sideColour, sideDepth);
     paintFlecks(canvas, hex::side(sideDepth), withAlpha(shade(sideColour, -0.35f), 0.8f), 10, 0.9f, seed);
     paintTurfLip(canvas);
     paintGrassTufts(canvas, seed + 2);
@@ -83,13 +83,16 @@ void paintFloeBody(Canvas& canvas, float scale)
 }
 } // namespace
 
-void paintNormalBase(Canvas& canvas) { paintGroundTile(canvas, earth, 7.0f, 11); }
+void paintNormalBase(Canvas& canvas) { paintGroundTile(canvas, grass, earth, 7.0f, 11); }
 
+// The row in front hides a cell's side, so a plateau shows its height on top:
+// sunlit, drier turf inside a rim of rock.
 void paintRaisedBase(Canvas& canvas)
 {
     constexpr float plateauDepth = 11.5f;
-    paintGroundTile(canvas, mix(earth, stone, 0.5f), plateauDepth, 23);
+    paintGroundTile(canvas, highland, mix(earth, stone, 0.5f), plateauDepth, 23);
     paintStrata(canvas, plateauDepth);
+    fill(canvas, ring(hex::face(0.97f), 1.6f), withAlpha(stoneDark, 0.75f));
 }
 
 void paintWaterBase(Canvas& canvas)

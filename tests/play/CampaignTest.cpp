@@ -1,0 +1,101 @@
+#include "support/PlayField.h"
+#include "world/HexDirection.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string shippedFile(const std::string& fileName)
+{
+    std::ifstream file(sourceDir() / "level" / fileName, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct StoredSolution {
+    std::string level;
+    std::string actions;
+};
+
+// One line per level: its name, a tab, the actions.
+std::vector<StoredSolution> storedSolutions()
+{
+    std::vector<StoredSolution> solutions;
+    for (const std::string& line : linesOf(shippedFile("solutions.tsv"))) {
+        const std::size_t tab = line.find('\t');
+        solutions.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
+    }
+    return solutions;
+}
+
+struct KeyStep {
+    char letter;
+    sf::Keyboard::Key key;
+    int direction;
+};
+
+constexpr KeyStep keySteps[] = {
+    {'w', sf::Keyboard::W, UpLeft},    {'e', sf::Keyboard::E, UpRight}, {'d', sf::Keyboard::D, Right},
+    {'x', sf::Keyboard::X, DownRight}, {'y', sf::Keyboard::Y, DownLeft}, {'a', sf::Keyboard::A, Left},
+};
+
+class Campaign : public PlayField {
+protected:
+    // A lowercase letter presses the key toward that neighbour, a capital the
+    // right button on it.
+    void enter(char letter)
+    {
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        for (const KeyStep& step : keySteps) {
+            if (step.letter != lower)
+                continue;
+            if (lower == letter)
+                press(step.key);
+            else
+                pressOn(neighbour(game->playerCol, game->playerRow, step.direction), sf::Mouse::Right);
+            return;
+        }
+        ADD_FAILURE() << "\"" << letter << "\" is no action";
+    }
+};
+
+TEST_F(Campaign, EveryIndexedLevelHasOneStoredSolutionInIndexOrder)
+{
+    std::vector<std::string> solved;
+    for (const StoredSolution& solution : storedSolutions())
+        solved.push_back(solution.level);
+    const std::vector<std::string> index = linesOf(shippedFile("l_summary.txt"));
+    EXPECT_GE(index.size(), 15u);
+    EXPECT_EQ(solved, index);
+}
+
+// The screen is still Play before every action, so no shorter prefix of the
+// stored sequence wins (nor loses), and the last action wins.
+TEST_F(Campaign, EachStoredSolutionWinsWithItsLastActionThroughThePlayScreen)
+{
+    for (const StoredSolution& solution : storedSolutions()) {
+        SCOPED_TRACE(solution.level);
+        ASSERT_FALSE(solution.actions.empty());
+        play(shippedFile(solution.level + ".txt"));
+        for (std::size_t done = 0; done < solution.actions.size(); ++done) {
+            ASSERT_EQ(game->screen, Play) << "after " << done << " actions";
+            enter(solution.actions[done]);
+        }
+        EXPECT_EQ(game->screen, Result);
+        EXPECT_EQ(game->resultText.getString().toAnsiString(), "GESCHAFFT!");
+    }
+}
+
+} // namespace
