@@ -1,6 +1,7 @@
-// Undo over a level played for 1,000 actions: the time one undo takes, against
-// the time of the action it takes back (a step with the enemies' turn),
-// measured in the same run, and the memory the history keeps per action.
+// Undo over a level played for 1,000 actions: the time one undo takes, and the
+// time of encoding one play state (done three times per request), against the
+// time of the action itself (a step with the enemies' turn), measured in the
+// same run; and the memory the history keeps per action.
 // Run from the repository's root on a display (the Game's texts still ask
 // for a graphics context):
 //   tests/with_display.sh 1920x1080 build/tools/undo_bench
@@ -91,6 +92,15 @@ void BM_Undo(benchmark::State& state)
     benchmark::DoNotOptimize(game->playerCol);
 }
 
+void BM_EncodeState(benchmark::State& state)
+{
+    const std::unique_ptr<Game> game = buildLevel();
+    UndoHistory& history = *game->undoHistory;
+    playActions(*game, history);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history.stateOf(*game));
+}
+
 void BM_StepReference(benchmark::State& state)
 {
     const std::unique_ptr<Game> game = buildLevel();
@@ -103,6 +113,7 @@ void BM_StepReference(benchmark::State& state)
 }
 
 BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeState)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepReference)->Unit(benchmark::kMicrosecond);
 
 } // namespace
