@@ -6,6 +6,9 @@
 
 namespace {
 
+constexpr const char* wonText = "GESCHAFFT!";
+constexpr const char* lostText = "VERLOREN!";
+
 // Spheres held by a Box and Spheres on the border ring do not count.
 bool bareSphereLeft(const Game& game)
 {
@@ -28,13 +31,20 @@ void endLevel(Game& game, Effect sound, const std::string& text, sf::Color colou
 void winCheck(Game& game)
 {
     if (!bareSphereLeft(game))
-        endLevel(game, Effect::Win, "GESCHAFFT!", sf::Color::Green);
+        endLevel(game, Effect::Win, wonText, sf::Color::Green);
 }
 
 void lossCheck(Game& game)
 {
     if (enemyStandsOn(game.enemies, game.playerCol, game.playerRow))
-        endLevel(game, Effect::Fail, "VERLOREN!", sf::Color::Red);
+        endLevel(game, Effect::Fail, lostText, sf::Color::Red);
+}
+
+LevelState levelState(const Game& game)
+{
+    if (game.screen != Result)
+        return LevelState::Playing;
+    return game.resultText.getString() == toDisplayString(wonText) ? LevelState::Won : LevelState::Lost;
 }
 
 void showResult(Game& game, const std::string& text, sf::Color colour)

@@ -13,6 +13,11 @@ void winCheck(Game& game);
 // The end of every enemy turn: an enemy on the player's cell loses the level.
 void lossCheck(Game& game);
 
+enum class LevelState { Playing, Won, Lost };
+
+// Playing until the result screen shows "GESCHAFFT!" (won) or "VERLOREN!".
+LevelState levelState(const Game& game);
+
 // Puts the big result text (Windows-1252) in the given colour centred near
 // the top of the result screen.
 void showResult(Game& game, const std::string& text, sf::Color colour);

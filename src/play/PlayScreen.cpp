@@ -2,10 +2,7 @@
 
 #include "core/Game.h"
 #include "core/ScreenInput.h"
-#include "play/Heights.h"
-#include "play/Items.h"
-#include "play/PlayerMarker.h"
-#include "play/StepRequest.h"
+#include "play/PlayActions.h"
 #include "ui/FieldPointer.h"
 #include "ui/ScreenLayout.h"
 #include "world/HexDirection.h"
@@ -14,23 +11,12 @@
 
 namespace {
 
-struct KeyDirection {
-    sf::Keyboard::Key key;
-    int direction;
-};
-
-// A hexagon around S on a German keyboard, where Y sits bottom left.
-constexpr KeyDirection keyDirections[] = {
-    {sf::Keyboard::A, Left},    {sf::Keyboard::D, Right},    {sf::Keyboard::W, UpLeft},
-    {sf::Keyboard::E, UpRight}, {sf::Keyboard::Y, DownLeft}, {sf::Keyboard::X, DownRight},
-};
-
 Cell playerCell(const Game& game) { return {game.playerCol, game.playerRow}; }
 
 // Any other key targets the player's own cell, which asks for nothing.
 Cell keyTarget(const Game& game, sf::Keyboard::Key key)
 {
-    for (const KeyDirection& entry : keyDirections)
+    for (const MovementKey& entry : movementKeys)
         if (entry.key == key)
             return neighbour(game.playerCol, game.playerRow, entry.direction);
     return playerCell(game);
@@ -64,21 +50,8 @@ AfterRequest handleRequest(Game& game, const MousePick& pick)
     const std::optional<Cell> target = requestTarget(game, pick);
     if (!target)
         return AfterRequest::ServeButtons;
-    const int direction = directionTowards(playerCell(game), *target);
-    if (direction == 0)
-        return AfterRequest::ServeButtons;
-    // The figure looks where it was asked to go, even if it cannot.
-    turnFigure(game, direction);
-    if (game.tileAt(target->col, target->row).raised && !standsHigh(game))
-        return AfterRequest::ServeButtons;
-    if (enemyStandsOn(game.enemies, target->col, target->row) && !game.items[Sword])
-        return AfterRequest::EndStep;
-    if (isRightPress(game.event)) {
-        placeItem(game, *target);
-        return AfterRequest::EndStep;
-    }
-    requestStep(game, *target, direction);
-    return AfterRequest::ServeButtons;
+    const RequestKind kind = isRightPress(game.event) ? RequestKind::Placement : RequestKind::Step;
+    return requestToward(game, *target, kind) ? AfterRequest::EndStep : AfterRequest::ServeButtons;
 }
 
 void serveButtons(Game& game)

@@ -185,7 +185,64 @@ TEST_F(LevelTool, HelpDescribesEveryCommand)
 {
     const ToolRun run = runTool({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* part : {"check FILE...", "render FILE OUT.png [--scale S]", "preset_", "Exit status"})
+    for (const char* part : {"check FILE...", "render FILE OUT.png [--scale S]", "play FILE SEQUENCE", "preset_", "Exit status"})
         EXPECT_TRUE(contains(run.out, part)) << part;
     EXPECT_EQ(run.err, "");
+}
+
+namespace {
+
+// Row 5: the player, a step of ground, the goal.
+LevelBytes twoStepsToTheGoal() { return LevelBytes("00c", '9').set(5, 5, "00b").set(7, 5, "00o"); }
+
+} // namespace
+
+TEST_F(LevelTool, PlayTellsHowTheSequenceEndsAndExitsZeroOnlyWhenWon)
+{
+    const std::string goal = writeLevel("goal", twoStepsToTheGoal());
+    // An enemy two cells to the right steps onto the player who walks toward it.
+    const std::string enemy = writeLevel("enemy", LevelBytes("00c", '9').set(5, 5, "00b").set(7, 5, "00O"));
+    struct Case {
+        std::string level;
+        std::string sequence;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {goal, "dd", 0, "won after 2 actions\n"},
+        {goal, "d", 1, "unfinished after 1 action\n"},
+        {goal, "", 1, "unfinished after 0 actions\n"},
+        {goal, "aDddd", 0, "won after 5 actions\n"},  // a right press on ground without a trap does nothing
+        {goal, "ddaa", 0, "won after 2 actions\n2 more not played: the level had ended\n"},
+        {enemy, "d", 1, "lost after 1 action\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool({"play", c.level, c.sequence});
+        EXPECT_EQ(run.status, c.status) << c.level << " " << c.sequence;
+        EXPECT_EQ(run.out, c.out) << c.level << " " << c.sequence;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(LevelTool, PlayRefusesForeignLettersAndMissingFiles)
+{
+    const std::string goal = writeLevel("goal", twoStepsToTheGoal());
+    struct Case {
+        std::vector<std::string> args;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{"play", goal, "ddq"}, "letter 3 of the sequence, \"q\", is none of w e a d y x W E A D Y X"},
+        {{"play", goal, "d d"}, "letter 2 of the sequence, \" \", is none of"},
+        {{"play", goal, "S"}, "letter 1 of the sequence, \"S\""},
+        {{"play", goal}, "play needs a level FILE and a SEQUENCE"},
+        {{"play", goal, "dd", "dd"}, "play needs a level FILE and a SEQUENCE"},
+        {{"play", "level/missing.txt", "dd"}, "level/missing.txt: cannot be read: no such file"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 2) << c.complaint;
+        EXPECT_TRUE(contains(run.err, c.complaint)) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
 }

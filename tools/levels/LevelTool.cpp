@@ -1,6 +1,8 @@
 #include "LevelTool.h"
 
 #include "FieldPicture.h"
+#include "Replay.h"
+#include "core/Game.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFiles.h"
 
@@ -22,6 +24,7 @@ constexpr int exitTrouble = 2;
 constexpr const char* usage =
     "usage: quelmarsh-levels check FILE...\n"
     "       quelmarsh-levels render FILE OUT.png [--scale S]\n"
+    "       quelmarsh-levels play FILE SEQUENCE\n"
     "       quelmarsh-levels --help\n";
 
 constexpr const char* help =
@@ -37,7 +40,13 @@ constexpr const char* help =
     "render FILE OUT.png [--scale S]\n"
     "    Draws the level's field as the play screen shows it at 1920 x 1080,\n"
     "    from assets/textures.png below the working folder. S from 0 to 1\n"
-    "    shrinks the picture for previews.\n";
+    "    shrinks the picture for previews.\n"
+    "play FILE SEQUENCE\n"
+    "    Plays the level with one action per letter: w e a d y x press the\n"
+    "    key toward that neighbour (up-left, up-right, left, right, down-left,\n"
+    "    down-right), W E A D Y X press the right button on it. Prints won,\n"
+    "    lost or unfinished and the number of actions taken; the letters after\n"
+    "    the level has ended are not played. Exit status 0 only when won.\n";
 
 // The bytes of a file, or why they cannot be had.
 struct FileBytes {
@@ -188,6 +197,38 @@ int renderLevel(const RenderRequest& request, std::ostream& err)
     return exitClean;
 }
 
+std::string counted(std::size_t count, const std::string& thing)
+{
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+const char* stateName(LevelState state)
+{
+    switch (state) {
+    case LevelState::Won: return "won";
+    case LevelState::Lost: return "lost";
+    case LevelState::Playing: break;
+    }
+    return "unfinished";
+}
+
+int playLevel(const std::string& file, const std::vector<PlayAction>& actions, std::ostream& out, std::ostream& err)
+{
+    const FileBytes level = readFileBytes(file);
+    if (!level.bytes) {
+        err << file << ": cannot be read: " << level.failure << '\n';
+        return exitTrouble;
+    }
+    Game game{Headless{}};
+    startPlaying(game, *level.bytes, fs::path(file).stem().string());
+    const ReplayEnd end = replay(game, actions);
+    out << stateName(end.state) << " after " << counted(static_cast<std::size_t>(end.actionsTaken), "action") << '\n';
+    const std::size_t untaken = actions.size() - static_cast<std::size_t>(end.actionsTaken);
+    if (untaken > 0)
+        out << untaken << " more not played: the level had ended\n";
+    return end.state == LevelState::Won ? exitClean : exitProblems;
+}
+
 } // namespace
 
 int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -209,6 +250,13 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
         std::string complaint;
         const std::optional<RenderRequest> request = readRenderRequest(operands, complaint);
         return request ? renderLevel(*request, err) : badUsage(err, complaint);
+    }
+    if (command == "play") {
+        if (operands.size() != 2)
+            return badUsage(err, "play needs a level FILE and a SEQUENCE");
+        std::string complaint;
+        const std::optional<std::vector<PlayAction>> actions = readSequence(operands[1], complaint);
+        return actions ? playLevel(operands[0], *actions, out, err) : badUsage(err, complaint);
     }
     return badUsage(err, "unknown command \"" + command + "\"");
 }
