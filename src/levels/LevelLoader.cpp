@@ -46,17 +46,6 @@ const sf::Texture* overlayTexture(const Game& game, int terrain)
     return terrain == Water || terrain == Ground ? nullptr : game.textureByCode[terrain];
 }
 
-// The object a loaded Box carries on top, by the kind of the pair.
-int carriedKind(int kind)
-{
-    switch (kind) {
-    case BoxWithBox: return BoxKind;
-    case BoxWithSphere: return SphereKind;
-    case BoxWithMonument: return MonumentKind;
-    default: return NoObject;
-    }
-}
-
 // Spheres and Monuments give the tile their group, Boats and Spawners 0; a
 // plain Box leaves the tile's group alone.
 void takeObjectGroup(Tile& tile, const GameObject& object)

@@ -3,19 +3,27 @@
 #include "core/Game.h"
 #include "world/GameObject.h"
 
-std::unique_ptr<GameObject> makeObject(Game& game, int kind, bool onWater, sf::Vector2f point)
+namespace {
+
+// The entry of textureByCode that shows each plain kind now.
+int textureEntryOf(int kind)
 {
     switch (kind) {
-    case BoxKind: return std::make_unique<Box>(game.textureByCode[BoxEntry], point);
-    case SphereKind: return std::make_unique<Sphere>(game.currentGroup, game.textureByCode[SphereEntry], point);
-    case MonumentKind:
-        return std::make_unique<Monument>(game.currentGroup, game.textureByCode[MonumentEntry], point);
-    case BoatKind: return std::make_unique<Boat>(game.textureByCode[BoatEntry], point);
-    case SpawnerKind:
-        game.textureByCode[SpawnerEntry] = game.texture(onWater ? Sprite::SpawnerWater : Sprite::SpawnerLand);
-        return std::make_unique<Spawner>(game.textureByCode[SpawnerEntry], point);
-    default: return nullptr;
+    case BoxKind: return BoxEntry;
+    case SphereKind: return SphereEntry;
+    case MonumentKind: return MonumentEntry;
+    case BoatKind: return BoatEntry;
+    default: return SpawnerEntry;
     }
+}
+
+} // namespace
+
+std::unique_ptr<GameObject> makeObject(Game& game, int kind, bool onWater, sf::Vector2f point)
+{
+    if (kind == SpawnerKind)
+        game.textureByCode[SpawnerEntry] = game.texture(onWater ? Sprite::SpawnerWater : Sprite::SpawnerLand);
+    return makePlainObject(kind, game.currentGroup, game.textureByCode[textureEntryOf(kind)], point);
 }
 
 void placePlayer(Game& game, int col, int row)

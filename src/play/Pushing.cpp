@@ -61,12 +61,11 @@ bool destinationAccepts(Game& game, Tile& source, Cell to)
 // What arrives: a box passes on its load, so a loaded box yields the load.
 std::unique_ptr<GameObject> rebuild(const Game& game, int kind, int group, sf::Vector2f point)
 {
-    switch (kind) {
-    case BoxKind:
-    case BoxWithBox: return std::make_unique<Box>(game.textureByCode[BoxEntry], point);
-    case SphereKind:
-    case BoxWithSphere: return std::make_unique<Sphere>(group, game.groupTexture(Sprite::Sphere0, group), point);
-    default: return std::make_unique<Monument>(group, game.groupTexture(Sprite::Monument0, group), point);
+    const int arriving = isLoadedBox(kind) ? carriedKind(kind) : kind;
+    switch (arriving) {
+    case BoxKind: return makePlainObject(BoxKind, group, game.textureByCode[BoxEntry], point);
+    case SphereKind: return makePlainObject(SphereKind, group, game.groupTexture(Sprite::Sphere0, group), point);
+    default: return makePlainObject(MonumentKind, group, game.groupTexture(Sprite::Monument0, group), point);
     }
 }
 

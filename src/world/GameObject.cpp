@@ -31,6 +31,13 @@ void GameObject::glideTo(sf::Vector2f point)
     shape.setPosition(pos);
 }
 
+void GameObject::snapTo(sf::Vector2f point)
+{
+    pos = point;
+    target = point;
+    shape.setPosition(point);
+}
+
 void GameObject::draw(sf::RenderTarget& window) const { window.draw(shape); }
 
 bool GameObject::hold(std::unique_ptr<GameObject>&) { return false; }
@@ -46,6 +53,13 @@ void Box::glideTo(sf::Vector2f point)
     // position, so box and load arrive together.
     if (held)
         held->glideTo({point.x, point.y - raiseOffset});
+}
+
+void Box::snapTo(sf::Vector2f point)
+{
+    GameObject::snapTo(point);
+    if (held)
+        held->snapTo({point.x, point.y - raiseOffset});
 }
 
 void Box::draw(sf::RenderTarget& window) const
@@ -87,3 +101,15 @@ Boat::Boat(const sf::Texture* texture, sf::Vector2f point) : GameObject(BoatKind
 
 Spawner::Spawner(const sf::Texture* texture, sf::Vector2f point)
     : GameObject(SpawnerKind, 0, texture, point) {}
+
+std::unique_ptr<GameObject> makePlainObject(int kind, int group, const sf::Texture* texture, sf::Vector2f point)
+{
+    switch (kind) {
+    case BoxKind: return std::make_unique<Box>(texture, point);
+    case SphereKind: return std::make_unique<Sphere>(group, texture, point);
+    case MonumentKind: return std::make_unique<Monument>(group, texture, point);
+    case BoatKind: return std::make_unique<Boat>(texture, point);
+    case SpawnerKind: return std::make_unique<Spawner>(texture, point);
+    default: return nullptr;
+    }
+}

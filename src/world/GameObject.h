@@ -20,6 +20,17 @@ enum ObjectKind : int {
 
 constexpr bool isLoadedBox(int kind) { return kind >= BoxWithBox && kind <= BoxWithMonument; }
 
+// The object a loaded Box carries on top, by the kind of the pair.
+constexpr int carriedKind(int loadedKind)
+{
+    switch (loadedKind) {
+    case BoxWithBox: return BoxKind;
+    case BoxWithSphere: return SphereKind;
+    case BoxWithMonument: return MonumentKind;
+    default: return NoObject;
+    }
+}
+
 // Everything that glides moves half of its remaining way each frame and snaps
 // onto the target once both distances are below one pixel.
 sf::Vector2f glideStep(sf::Vector2f position, sf::Vector2f target);
@@ -34,6 +45,8 @@ public:
 
     // Heads for the point and covers half the remaining way (one frame's glide).
     virtual void glideTo(sf::Vector2f point);
+    // Puts the object on the point at once, as if its glide had ended there.
+    virtual void snapTo(sf::Vector2f point);
     virtual void draw(sf::RenderTarget& target) const;
     // Takes the object on top when this is a plain Box and the object a Box,
     // a Sphere or a Monument, and returns true. Anything refused stays with
@@ -54,6 +67,7 @@ public:
     Box(const sf::Texture* texture, sf::Vector2f point);
 
     void glideTo(sf::Vector2f point) override;
+    void snapTo(sf::Vector2f point) override;
     void draw(sf::RenderTarget& target) const override;
     bool hold(std::unique_ptr<GameObject>& object) override;
     void dropHeld() override;
@@ -81,3 +95,8 @@ class Spawner : public GameObject {
 public:
     Spawner(const sf::Texture* texture, sf::Vector2f point);
 };
+
+// A new object of a plain kind (Box, Sphere, Monument, Boat, Spawner) with the
+// given look; only Spheres and Monuments have a group of their own. Other
+// kinds give nothing.
+std::unique_ptr<GameObject> makePlainObject(int kind, int group, const sf::Texture* texture, sf::Vector2f point);
