@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/LayoutScale.h"
 #include "core/TextCodec.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -52,5 +53,5 @@ void showResult(Game& game, const std::string& text, sf::Color colour)
     const LayoutScale& s = layout();
     game.resultText.setFillColor(colour);
     game.resultText.setString(toDisplayString(text));
-    game.resultText.setPosition(s.W * 0.5f - game.resultText.getGlobalBounds().width * 0.5f, 130.0f * s.sy);
+    game.resultText.setPosition(s.W * 0.5f - shownWidth(game.resultText) * 0.5f, 130.0f * s.sy);
 }
