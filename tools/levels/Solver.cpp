@@ -6,6 +6,7 @@
 #include "play/Outcome.h"
 #include "play/PlayState.h"
 #include "play/PlayerMarker.h"
+#include "play/Spawning.h"
 #include "world/HexDirection.h"
 
 #include <algorithm>
@@ -25,10 +26,10 @@ bool aimsInsideField(const Game& game, PlayAction action)
 
 class BreadthFirstSearch {
 public:
-    BreadthFirstSearch(Game& game, std::size_t maxStates) : game(game), codec(game), maxStates(maxStates)
+    BreadthFirstSearch(Game& game, std::size_t maxStates)
+        : game(game), codec(game), maxStates(maxStates), startsWithSpawner(spawnerLeft(game))
     {
-        turnFigure(game, Right);
-        keep(codec.encode(game), 0, ' ');
+        keep(encodeRules(), 0, ' ');
     }
 
     SolveResult run()
@@ -49,6 +50,18 @@ private:
             return;
         parents.push_back(parent);
         letters.push_back(letter);
+    }
+
+    // The state with two things set alike that the rules never read, so
+    // that they do not tell equal states apart: the figure's facing, which
+    // only shows where the player last asked to go, and the spawn counter
+    // once no spawner is left.
+    std::string encodeRules()
+    {
+        turnFigure(game, Right);
+        if (!startsWithSpawner || !spawnerLeft(game))
+            game.spawnCounter = 0;
+        return codec.encode(game);
     }
 
     void restore(const std::string& state)
@@ -86,10 +99,7 @@ private:
     // itself. Returns whether it led anywhere else.
     bool keepReached(std::uint32_t state, const std::string& from, PlayAction action)
     {
-        // The figure's facing is only a look: a request that just turned it
-        // is no new state.
-        turnFigure(game, Right);
-        const std::string reached = codec.encode(game);
+        const std::string reached = encodeRules();
         if (reached == from)
             return false;
         keep(reached, state, letterOf(action));
@@ -108,6 +118,9 @@ private:
     Game& game;
     PlayStateCodec codec;
     std::size_t maxStates;
+    // Play never makes a spawner, so without one at the start there is none
+    // to look for.
+    bool startsWithSpawner;
     StateStore store;
     // How each kept state was first reached: from which state, by which letter.
     std::vector<std::uint32_t> parents;
