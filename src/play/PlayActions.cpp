@@ -45,14 +45,22 @@ bool requestToward(Game& game, Cell target, RequestKind kind)
     return false;
 }
 
-Cell actionTarget(const Game& game, PlayAction action)
+namespace {
+
+std::optional<Cell> actionTarget(const Game& game, PlayAction action)
 {
-    return clampToField(neighbour(game.playerCol, game.playerRow, action.direction));
+    const Cell aim = neighbour(game.playerCol, game.playerRow, action.direction);
+    if (action.kind == RequestKind::Placement && isBorder(aim.col, aim.row))
+        return std::nullopt;
+    return clampToField(aim);
 }
+
+} // namespace
 
 void playAction(Game& game, PlayAction action)
 {
-    requestToward(game, actionTarget(game, action), action.kind);
+    if (const std::optional<Cell> target = actionTarget(game, action))
+        requestToward(game, *target, action.kind);
     // Later frames only move the glides on: the plates see the same field, so
     // gates and lifts stay as this one leaves them.
     updateFieldMechanics(game);

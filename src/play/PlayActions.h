@@ -54,8 +54,8 @@ bool requestToward(Game& game, Cell target, RequestKind kind);
 
 // The action as its key or press would do it on the play screen, followed by
 // the frame drawn after that step, which settles plates, gates and lifts.
+// A key's target is clamped to the inner field, so near the border it can be
+// the player's own cell or another neighbour; the outer ring lies outside the
+// field's area on the 1920 x 1080 screen, so a right press there asks for
+// nothing.
 void playAction(Game& game, PlayAction action);
-
-// Where the action aims: the player's neighbour, clamped to the inner field
-// (so near the border it can be the player's own cell or another neighbour).
-Cell actionTarget(const Game& game, PlayAction action);

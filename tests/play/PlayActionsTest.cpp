@@ -73,6 +73,9 @@ LevelBytes planksTrapAndGoal()
     return fieldOf().set(5, 5, "00b").set(4, 5, "00k").set(6, 5, "00a").set(5, 4, "00m").set(6, 6, "00o");
 }
 
+// In row 1 next to the outer ring, an armed trap left of the player.
+LevelBytes trapBelowTheBorder() { return fieldOf().set(5, 1, "00b").set(4, 1, "00m"); }
+
 // The player walks a raised strip out of every land enemy's reach, so the
 // enemies step at random: one on the ground, one in a pond, and those of a
 // spawner every third turn.
@@ -115,6 +118,7 @@ TEST_F(PlayActions, DoWhatTheirKeysAndRightPressesDoOnThePlayScreen)
     const Case cases[] = {
         {plateGateAndLift(), "ddd"},
         {planksTrapAndGoal(), "awWDx"},
+        {trapBelowTheBorder(), "aEWd"},
         {enemiesAtRandom(), "dddaaaaaddddd"},
     };
     for (const Case& c : cases) {
@@ -134,6 +138,11 @@ TEST_F(PlayActions, FixturesReachWhatTheyAreMeantToShow)
     EXPECT_EQ(at({5, 4}).type, TrapClosed);
     EXPECT_EQ(at({6, 5}).type, Plank);
     EXPECT_EQ(levelState(*game), LevelState::Won);
+
+    // Right presses onto the outer ring lay nothing; the key steps right.
+    viewAfterActions(trapBelowTheBorder(), "aEWd");
+    EXPECT_EQ(player(), (Cell{6, 1}));
+    EXPECT_TRUE(game->items[TrapItem]);
 
     viewAfterActions(enemiesAtRandom(), "dddaaaaaddddd");
     EXPECT_NE(random15::state(), 4711u);  // the seed the level loaded

@@ -36,10 +36,12 @@ void PlayField::enter(const std::string& letters)
     for (const char letter : letters) {
         const std::optional<PlayAction> action = actionOfLetter(letter);
         ASSERT_TRUE(action) << "\"" << letter << "\" is no action";
-        if (action->kind == RequestKind::Step)
-            press(movementKeys[action->direction - 1].key);
-        else
+        if (action->kind == RequestKind::Step) {
+            const sf::Vector2i rest = pointOn(restingCell());
+            passAt(rest.x, rest.y, scripted::keyPress(movementKeys[action->direction - 1].key));
+        } else {
             pressOn(neighbour(game->playerCol, game->playerRow, action->direction), sf::Mouse::Right);
+        }
     }
 }
 
