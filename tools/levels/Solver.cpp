@@ -15,9 +15,9 @@ namespace {
 
 constexpr RequestKind requestKinds[] = {RequestKind::Step, RequestKind::Placement};
 
-// Toward the outer ring a request is clamped onto the player's own cell or
-// onto another neighbour, whose own letter does the same; a right press
-// there might even miss the field. So the search keeps to the inner field.
+// Toward the outer ring a key is clamped onto the player's own cell or onto
+// another neighbour, whose own letter does the same, and a right press asks
+// for nothing. So the search keeps to the inner field.
 bool aimsInsideField(const Game& game, PlayAction action)
 {
     const Cell aim = neighbour(game.playerCol, game.playerRow, action.direction);
