@@ -33,6 +33,11 @@ bool requestToward(Game& game, Cell target, RequestKind kind)
         return false;
     // The figure looks where it was asked to go, even if it cannot.
     turnFigure(game, direction);
+    return applyRequest(game, target, direction, kind);
+}
+
+bool applyRequest(Game& game, Cell target, int direction, RequestKind kind)
+{
     if (game.tileAt(target.col, target.row).raised && !standsHigh(game))
         return false;
     if (enemyStandsOn(game.enemies, target.col, target.row) && !game.items[Sword])

@@ -47,10 +47,15 @@ std::optional<PlayAction> actionOfLetter(char letter);
 char letterOf(PlayAction action);
 
 // The play screen's answer to a request toward `target`, a cell already
-// clamped to the inner field: the figure turns toward it, the height and
-// enemy rules filter it, and it is handed to the step or placement rules.
-// Returns whether the screen step ends here, without serving the buttons.
+// clamped to the inner field: the figure turns toward it, then the request
+// is applied. Returns whether the screen step ends here, without serving the
+// buttons.
 bool requestToward(Game& game, Cell target, RequestKind kind);
+
+// The rules' part of a request toward `target`, the player's neighbour in
+// `direction`, once the figure has turned: the height and enemy rules filter
+// it, then the step or placement rules take it. Returns as requestToward.
+bool applyRequest(Game& game, Cell target, int direction, RequestKind kind);
 
 // The action as its key or press would do it on the play screen, followed by
 // the frame drawn after that step, which settles plates, gates and lifts.
