@@ -370,7 +370,7 @@ TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
         std::vector<std::string> args;
         std::string complaint;
     };
-    const std::string badBound = "--max-states needs a whole number from 1 to 1000000000";
+    const std::string badBound = "--max-states needs a whole number from 1 to 20000000";
     const Case cases[] = {
         {{"solve"}, "solve needs one level FILE"},
         {{"solve", level, level}, "solve needs one level FILE"},
@@ -378,7 +378,7 @@ TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
         {{"solve", level, "--max-states", "0"}, badBound},
         {{"solve", level, "--max-states", "-5"}, badBound},
         {{"solve", level, "--max-states", "1e6"}, badBound},
-        {{"solve", level, "--max-states", "1000000001"}, badBound},
+        {{"solve", level, "--max-states", "20000001"}, badBound},
         {{"solve", "level/missing.txt"}, "level/missing.txt: cannot be read: no such file"},
     };
     for (const Case& c : cases) {

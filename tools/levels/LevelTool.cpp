@@ -54,8 +54,8 @@ constexpr const char* help =
     "    Searches a shortest winning sequence with the game's own rules and\n"
     "    prints it alone on the first line, as play takes it, and the number\n"
     "    of actions and of states explored on the second. Keeps at most N\n"
-    "    states (default 2000000, about 100 bytes each); exit status 1 when\n"
-    "    no winning sequence was found among them.\n";
+    "    states (default 2000000, at most 20000000, about 80 bytes each);\n"
+    "    exit status 1 when no winning sequence was found among them.\n";
 
 // The bytes of a file, or why they cannot be had.
 struct FileBytes {

@@ -18,8 +18,10 @@ struct SolveResult {
     std::size_t bytesHeld = 0;
 };
 
+// A kept state takes about 80 bytes with its share of the table and links,
+// so even the largest bound keeps the search within about 2 GB.
 constexpr std::size_t defaultMaxStates = 2'000'000;
-constexpr std::size_t largestMaxStates = 1'000'000'000;
+constexpr std::size_t largestMaxStates = 20'000'000;
 
 // Breadth first through the level's states, from the level as the play
 // screen starts it, trying every key and right press toward each neighbour
