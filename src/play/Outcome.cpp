@@ -3,8 +3,12 @@
 #include "core/Game.h"
 #include "core/LayoutScale.h"
 #include "core/TextCodec.h"
+#include "ui/Button.h"
 
 namespace {
+
+constexpr const char* wonText = "GESCHAFFT!";
+constexpr const char* lostText = "VERLOREN!";
 
 // Spheres held by a Box and Spheres on the border ring do not count.
 bool bareSphereLeft(const Game& game)
@@ -28,13 +32,20 @@ void endLevel(Game& game, Effect sound, const std::string& text, sf::Color colou
 void winCheck(Game& game)
 {
     if (!bareSphereLeft(game))
-        endLevel(game, Effect::Win, "GESCHAFFT!", sf::Color::Green);
+        endLevel(game, Effect::Win, wonText, sf::Color::Green);
 }
 
 void lossCheck(Game& game)
 {
     if (levelLost(game))
-        endLevel(game, Effect::Fail, "VERLOREN!", sf::Color::Red);
+        endLevel(game, Effect::Fail, lostText, sf::Color::Red);
+}
+
+LevelState levelState(const Game& game)
+{
+    if (game.screen != Result)
+        return LevelState::Playing;
+    return levelLost(game) ? LevelState::Lost : LevelState::Won;
 }
 
 bool levelLost(const Game& game) { return enemyStandsOn(game.enemies, game.playerCol, game.playerRow); }
@@ -44,5 +55,5 @@ void showResult(Game& game, const std::string& text, sf::Color colour)
     const LayoutScale& s = layout();
     game.resultText.setFillColor(colour);
     game.resultText.setString(toDisplayString(text));
-    game.resultText.setPosition(s.W * 0.5f - game.resultText.getGlobalBounds().width * 0.5f, 130.0f * s.sy);
+    game.resultText.setPosition(s.W * 0.5f - shownWidth(game.resultText) * 0.5f, 130.0f * s.sy);
 }

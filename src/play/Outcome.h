@@ -18,6 +18,12 @@ void lossCheck(Game& game);
 // the level before.
 bool levelLost(const Game& game);
 
+enum class LevelState { Playing, Won, Lost };
+
+// Playing until the result screen shows; then lost if an enemy caught the
+// player, won otherwise.
+LevelState levelState(const Game& game);
+
 // Puts the big result text (Windows-1252) in the given colour centred near
 // the top of the result screen.
 void showResult(Game& game, const std::string& text, sf::Color colour);

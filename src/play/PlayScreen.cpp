@@ -2,10 +2,8 @@
 
 #include "core/Game.h"
 #include "core/ScreenInput.h"
-#include "play/Heights.h"
-#include "play/Items.h"
+#include "play/PlayActions.h"
 #include "play/PlayerMarker.h"
-#include "play/StepRequest.h"
 #include "play/UndoHistory.h"
 #include "ui/FieldPointer.h"
 #include "ui/ProgressDisplay.h"
@@ -16,23 +14,12 @@
 
 namespace {
 
-struct KeyDirection {
-    sf::Keyboard::Key key;
-    int direction;
-};
-
-// A hexagon around S on a German keyboard, where Y sits bottom left.
-constexpr KeyDirection keyDirections[] = {
-    {sf::Keyboard::A, Left},    {sf::Keyboard::D, Right},    {sf::Keyboard::W, UpLeft},
-    {sf::Keyboard::E, UpRight}, {sf::Keyboard::Y, DownLeft}, {sf::Keyboard::X, DownRight},
-};
-
 Cell playerCell(const Game& game) { return {game.playerCol, game.playerRow}; }
 
 // Any other key targets the player's own cell, which asks for nothing.
 Cell keyTarget(const Game& game, sf::Keyboard::Key key)
 {
-    for (const KeyDirection& entry : keyDirections)
+    for (const MovementKey& entry : movementKeys)
         if (entry.key == key)
             return neighbour(game.playerCol, game.playerRow, entry.direction);
     return playerCell(game);
@@ -65,31 +52,17 @@ bool isUndoKey(const sf::Event& event)
 
 enum class AfterRequest { ServeButtons, EndStep };
 
-// The rules' part of a request, after the figure has turned.
-AfterRequest applyRequest(Game& game, Cell target, int direction)
-{
-    if (game.tileAt(target.col, target.row).raised && !standsHigh(game))
-        return AfterRequest::ServeButtons;
-    if (enemyStandsOn(game.enemies, target.col, target.row) && !game.items[Sword])
-        return AfterRequest::EndStep;
-    if (isRightPress(game.event)) {
-        placeItem(game, target);
-        return AfterRequest::EndStep;
-    }
-    requestStep(game, target, direction);
-    return AfterRequest::ServeButtons;
-}
-
 // A request is an action when it changed more than the figure's facing: only
 // then is the state before it kept, facing included, to be taken back.
-AfterRequest applyAsAction(Game& game, Cell target, int direction)
+AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind kind)
 {
     UndoHistory& history = *game.undoHistory;
     std::string before = history.stateOf(game);
     // The figure looks where it was asked to go, even if it cannot.
     turnFigure(game, direction);
     const std::string turned = history.stateOf(game);
-    const AfterRequest after = applyRequest(game, target, direction);
+    const AfterRequest after =
+        applyRequest(game, target, direction, kind) ? AfterRequest::EndStep : AfterRequest::ServeButtons;
     if (history.stateOf(game) != turned)
         history.record(std::move(before));
     if (game.screen == Result)
@@ -111,7 +84,8 @@ AfterRequest handleRequest(Game& game, const MousePick& pick)
     const int direction = directionTowards(playerCell(game), *target);
     if (direction == 0)
         return AfterRequest::ServeButtons;
-    return applyAsAction(game, *target, direction);
+    const RequestKind kind = isRightPress(game.event) ? RequestKind::Placement : RequestKind::Step;
+    return applyAsAction(game, *target, direction, kind);
 }
 
 void serveButtons(Game& game)

@@ -23,3 +23,11 @@ void advanceSpawnCounter(Game& game)
     if (game.spawnCounter >= game.spawnRate)
         game.spawnCounter = 0;
 }
+
+bool spawnerLeft(const Game& game)
+{
+    for (const Tile& tile : game.tiles)
+        if (tile.objectType() == SpawnerKind)
+            return true;
+    return false;
+}

@@ -11,3 +11,7 @@ void spawnEnemies(Game& game);
 // loaded for play, then every spawnRate turns (every turn for a rate of 1 or
 // less).
 void advanceSpawnCounter(Game& game);
+
+// Whether a Spawner stands anywhere on the field. Play only ever removes
+// them, so once the last is gone the counter no longer matters.
+bool spawnerLeft(const Game& game);

@@ -2,6 +2,8 @@
 
 #include "core/LayoutScale.h"
 #include "levels/LevelLoader.h"
+#include "play/PlayActions.h"
+#include "world/HexDirection.h"
 
 #include <fstream>
 #include <sstream>
@@ -35,6 +37,20 @@ void PlayField::pressOn(Cell cell, sf::Mouse::Button button)
 {
     const sf::Vector2i point = pointOn(cell);
     clickAt(point.x, point.y, button);
+}
+
+void PlayField::enter(const std::string& letters)
+{
+    for (const char letter : letters) {
+        const std::optional<PlayAction> action = actionOfLetter(letter);
+        ASSERT_TRUE(action) << "\"" << letter << "\" is no action";
+        if (action->kind == RequestKind::Step) {
+            const sf::Vector2i rest = pointOn(restingCell());
+            passAt(rest.x, rest.y, scripted::keyPress(movementKeys[action->direction - 1].key));
+        } else {
+            pressOn(neighbour(game->playerCol, game->playerRow, action->direction), sf::Mouse::Right);
+        }
+    }
 }
 
 std::vector<Effect> PlayField::sounds() const

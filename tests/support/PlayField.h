@@ -25,6 +25,10 @@ protected:
     void restPointerOnField();
     void press(sf::Keyboard::Key key);
     void pressOn(Cell cell, sf::Mouse::Button button = sf::Mouse::Left);
+    // A written sequence, as a player enters it: each lowercase letter of
+    // w e a d y x presses its key with the pointer resting over the field,
+    // each capital the right button on that neighbour of the player.
+    void enter(const std::string& letters);
 
     Cell player() const { return {game->playerCol, game->playerRow}; }
     // Enemy turns since the level was loaded; counts up to 8 on a level whose

@@ -185,7 +185,206 @@ TEST_F(LevelTool, HelpDescribesEveryCommand)
 {
     const ToolRun run = runTool({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* part : {"check FILE...", "render FILE OUT.png [--scale S]", "preset_", "Exit status"})
+    for (const char* part : {"check FILE...", "render FILE OUT.png [--scale S]", "play FILE SEQUENCE",
+                             "solve FILE [--max-states N]", "preset_", "Exit status"})
         EXPECT_TRUE(contains(run.out, part)) << part;
     EXPECT_EQ(run.err, "");
+}
+
+namespace {
+
+// Row 5: the player, a step of ground, the goal.
+LevelBytes twoStepsToTheGoal() { return LevelBytes("00c", '9').set(5, 5, "00b").set(7, 5, "00o"); }
+
+} // namespace
+
+TEST_F(LevelTool, PlayTellsHowTheSequenceEndsAndExitsZeroOnlyWhenWon)
+{
+    const std::string goal = writeLevel("goal", twoStepsToTheGoal());
+    // An enemy two cells to the right steps onto the player who walks toward it.
+    const std::string enemy = writeLevel("enemy", LevelBytes("00c", '9').set(5, 5, "00b").set(7, 5, "00O"));
+    struct Case {
+        std::string level;
+        std::string sequence;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {goal, "dd", 0, "won after 2 actions\n"},
+        {goal, "d", 1, "unfinished after 1 action\n"},
+        {goal, "", 1, "unfinished after 0 actions\n"},
+        {goal, "aDddd", 0, "won after 5 actions\n"},  // a right press on ground without a trap does nothing
+        {goal, "ddaa", 0, "won after 2 actions\n2 more not played: the level had ended\n"},
+        {enemy, "d", 1, "lost after 1 action\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool({"play", c.level, c.sequence});
+        EXPECT_EQ(run.status, c.status) << c.level << " " << c.sequence;
+        EXPECT_EQ(run.out, c.out) << c.level << " " << c.sequence;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(LevelTool, PlayRefusesForeignLettersAndMissingFiles)
+{
+    const std::string goal = writeLevel("goal", twoStepsToTheGoal());
+    struct Case {
+        std::vector<std::string> args;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{"play", goal, "ddq"}, "letter 3 of the sequence, \"q\", is none of w e a d y x W E A D Y X"},
+        {{"play", goal, "d d"}, "letter 2 of the sequence, \" \", is none of"},
+        {{"play", goal, "S"}, "letter 1 of the sequence, \"S\""},
+        {{"play", goal}, "play needs a level FILE and a SEQUENCE"},
+        {{"play", goal, "dd", "dd"}, "play needs a level FILE and a SEQUENCE"},
+        {{"play", "level/missing.txt", "dd"}, "level/missing.txt: cannot be read: no such file"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 2) << c.complaint;
+        EXPECT_TRUE(contains(run.err, c.complaint)) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Rock everywhere but a few cells. Row 5 holds an armed trap, the player and
+// a way up-right to the goal at (8, 4); an enemy at (5, 3) can leave its
+// niche only through (6, 4), next to every cell of the way. Whichever way
+// the player walks, the enemy steps onto the player by the second turn,
+// unless the trap was taken and laid into (6, 4) first: two actions without a
+// turn, then two steps and the step toward the goal.
+LevelBytes trapBeforeTheEnemy()
+{
+    return LevelBytes("00e", '9')
+        .set(4, 5, "00m")
+        .set(5, 5, "00b")
+        .set(6, 5, "00c")
+        .set(7, 4, "00c")
+        .set(8, 4, "00o")
+        .set(6, 4, "00c")
+        .set(5, 3, "00O");
+}
+
+// Rock everywhere but a raised way from the player at (5, 5) to (7, 5), then
+// flat ground at (8, 5) and the goal at (9, 5). An enemy in a flat pen above
+// cannot climb to the player and so steps at random while the player stays
+// high; if it stands next to (8, 5) when the player steps down, it catches
+// the player. Waiting on the raised way costs a step away and one back.
+LevelBytes enemyPenWithSeed(const std::string& seed)
+{
+    return LevelBytes("00e", '9', seed)
+        .set(5, 5, "10b")
+        .set(6, 5, "10c")
+        .set(7, 5, "10c")
+        .set(8, 5, "00c")
+        .set(9, 5, "00o")
+        .set(8, 3, "00c")
+        .set(9, 3, "00O")
+        .set(8, 4, "00c")
+        .set(9, 4, "00c")
+        .set(10, 4, "00c");
+}
+
+} // namespace
+
+TEST_F(LevelTool, SolvePrintsAShortestSequenceAloneThenItsLengthAndTheStatesExplored)
+{
+    struct Case {
+        std::string name;
+        LevelBytes level;
+        std::string sequence;
+    };
+    const Case cases[] = {
+        {"first", LevelBytes("00c", '9').set(5, 5, "00b").set(6, 5, "00o"), "d"},
+        {"two", twoStepsToTheGoal(), "dd"},
+        {"trap", trapBeforeTheEnemy(), "aEded"},
+    };
+    for (const Case& c : cases) {
+        const std::string level = writeLevel(c.name, c.level);
+        const ToolRun run = runTool({"solve", level});
+        EXPECT_EQ(run.status, 0) << c.name;
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), 2u) << run.out;
+        EXPECT_EQ(lines[0], c.sequence);
+        const std::string length = std::to_string(c.sequence.size()) + (c.sequence.size() == 1 ? " action, " : " actions, ");
+        EXPECT_EQ(lines[1].rfind(length, 0), 0u) << lines[1];
+        EXPECT_TRUE(contains(lines[1], " explored")) << lines[1];
+        EXPECT_EQ(runTool({"play", level, lines[0]}).out, "won after " + length.substr(0, length.size() - 2) + "\n");
+    }
+    // Without the trap the enemy catches the player on the way.
+    EXPECT_EQ(runTool({"play", "level/trap.txt", "ded"}).out, "lost after 2 actions\n1 more not played: the level had ended\n");
+}
+
+TEST_F(LevelTool, SolveFollowsTheEnemiesRandomStepsOfTheLevelsSeed)
+{
+    // With seed 2 the enemy is away when the player steps down; with seed 1
+    // it waits next to the step, so the player must wait one turn there and
+    // back (4 + 2 actions).
+    const std::string early = writeLevel("early", enemyPenWithSeed("00002"));
+    const std::string late = writeLevel("late", enemyPenWithSeed("00001"));
+    EXPECT_EQ(linesOf(runTool({"solve", early}).out).front(), "dddd");
+    EXPECT_EQ(runTool({"play", late, "dddd"}).out, "lost after 3 actions\n1 more not played: the level had ended\n");
+    const ToolRun waiting = runTool({"solve", late});
+    EXPECT_EQ(waiting.status, 0);
+    const std::string sequence = linesOf(waiting.out).front();
+    EXPECT_EQ(sequence.size(), 6u) << sequence;
+    EXPECT_EQ(runTool({"play", late, sequence}).status, 0) << sequence;
+}
+
+TEST_F(LevelTool, SolveSaysWhenNoSequenceWinsOrNoneWasFoundWithinTheBound)
+{
+    // Three cells walled in by rock, the goal beyond.
+    const std::string walledIn =
+        writeLevel("walled", LevelBytes("00e", '9').set(5, 5, "00b").set(6, 5, "00c").set(7, 5, "00c").set(9, 5, "00o"));
+    const ToolRun none = runTool({"solve", walledIn});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "no winning sequence exists: all 3 states explored\n");
+
+    // A corridor of rock: the player, one cell, the goal.
+    const std::string corridor =
+        writeLevel("corridor", LevelBytes("00e", '9').set(5, 5, "00b").set(6, 5, "00c").set(7, 5, "00o"));
+    const ToolRun bounded = runTool({"solve", corridor, "--max-states", "1"});
+    EXPECT_EQ(bounded.status, 1);
+    EXPECT_EQ(bounded.out, "no winning sequence found within the bound: 1 state explored\n");
+    // The states kept are explored to the end, and the state next to the goal
+    // is kept with a bound of two.
+    EXPECT_EQ(runTool({"solve", "--max-states", "2", corridor}).out, "dd\n2 actions, 2 states explored\n");
+}
+
+TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
+{
+    const std::string level = writeLevel("two", twoStepsToTheGoal());
+    struct Case {
+        std::vector<std::string> args;
+        std::string complaint;
+    };
+    const std::string badBound = "--max-states needs a whole number from 1 to 20000000";
+    const Case cases[] = {
+        {{"solve"}, "solve needs one level FILE"},
+        {{"solve", level, level}, "solve needs one level FILE"},
+        {{"solve", level, "--max-states"}, badBound},
+        {{"solve", level, "--max-states", "0"}, badBound},
+        {{"solve", level, "--max-states", "-5"}, badBound},
+        {{"solve", level, "--max-states", "1e6"}, badBound},
+        {{"solve", level, "--max-states", "20000001"}, badBound},
+        {{"solve", "level/missing.txt"}, "level/missing.txt: cannot be read: no such file"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 2) << c.complaint;
+        EXPECT_TRUE(contains(run.err, c.complaint)) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
 }

@@ -1,6 +1,9 @@
 #include "LevelTool.h"
 
 #include "FieldPicture.h"
+#include "Replay.h"
+#include "Solver.h"
+#include "core/Game.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFiles.h"
 
@@ -22,6 +25,8 @@ constexpr int exitTrouble = 2;
 constexpr const char* usage =
     "usage: quelmarsh-levels check FILE...\n"
     "       quelmarsh-levels render FILE OUT.png [--scale S]\n"
+    "       quelmarsh-levels play FILE SEQUENCE\n"
+    "       quelmarsh-levels solve FILE [--max-states N]\n"
     "       quelmarsh-levels --help\n";
 
 constexpr const char* help =
@@ -37,7 +42,20 @@ constexpr const char* help =
     "render FILE OUT.png [--scale S]\n"
     "    Draws the level's field as the play screen shows it at 1920 x 1080,\n"
     "    from assets/textures.png below the working folder. S from 0 to 1\n"
-    "    shrinks the picture for previews.\n";
+    "    shrinks the picture for previews.\n"
+    "play FILE SEQUENCE\n"
+    "    Plays the level with one action per letter: w e a d y x press the\n"
+    "    key toward that neighbour (up-left, up-right, left, right, down-left,\n"
+    "    down-right), W E A D Y X press the right button on it (on the outer\n"
+    "    ring, which lies outside the field, that does nothing). Prints won,\n"
+    "    lost or unfinished and the number of actions taken; the letters after\n"
+    "    the level has ended are not played. Exit status 0 only when won.\n"
+    "solve FILE [--max-states N]\n"
+    "    Searches a shortest winning sequence with the game's own rules and\n"
+    "    prints it alone on the first line, as play takes it, and the number\n"
+    "    of actions and of states explored on the second. Keeps at most N\n"
+    "    states (default 2000000, at most 20000000, about 80 bytes each);\n"
+    "    exit status 1 when no winning sequence was found among them.\n";
 
 // The bytes of a file, or why they cannot be had.
 struct FileBytes {
@@ -188,6 +206,100 @@ int renderLevel(const RenderRequest& request, std::ostream& err)
     return exitClean;
 }
 
+std::string counted(std::size_t count, const std::string& thing)
+{
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+const char* stateName(LevelState state)
+{
+    switch (state) {
+    case LevelState::Won: return "won";
+    case LevelState::Lost: return "lost";
+    case LevelState::Playing: break;
+    }
+    return "unfinished";
+}
+
+int playLevel(const std::string& file, const std::vector<PlayAction>& actions, std::ostream& out, std::ostream& err)
+{
+    const FileBytes level = readFileBytes(file);
+    if (!level.bytes) {
+        err << file << ": cannot be read: " << level.failure << '\n';
+        return exitTrouble;
+    }
+    Game game{Headless{}};
+    startPlaying(game, *level.bytes, fs::path(file).stem().string());
+    const ReplayEnd end = replay(game, actions);
+    out << stateName(end.state) << " after " << counted(static_cast<std::size_t>(end.actionsTaken), "action") << '\n';
+    const std::size_t untaken = actions.size() - static_cast<std::size_t>(end.actionsTaken);
+    if (untaken > 0)
+        out << untaken << " more not played: the level had ended\n";
+    return end.state == LevelState::Won ? exitClean : exitProblems;
+}
+
+struct SolveRequest {
+    std::string level;
+    std::size_t maxStates = defaultMaxStates;
+};
+
+// A whole number from 1 to the largest bound, digits only.
+std::optional<std::size_t> readMaxStates(const std::string& text)
+{
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const std::size_t count = std::stoull(text);
+    if (count < 1 || count > largestMaxStates)
+        return std::nullopt;
+    return count;
+}
+
+std::optional<SolveRequest> readSolveRequest(const std::vector<std::string>& operands, std::string& complaint)
+{
+    SolveRequest request;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        if (operands[i] != "--max-states") {
+            files.push_back(operands[i]);
+            continue;
+        }
+        const std::optional<std::size_t> count =
+            i + 1 < operands.size() ? readMaxStates(operands[++i]) : std::nullopt;
+        if (!count) {
+            complaint = "--max-states needs a whole number from 1 to " + std::to_string(largestMaxStates);
+            return std::nullopt;
+        }
+        request.maxStates = *count;
+    }
+    if (files.size() != 1) {
+        complaint = "solve needs one level FILE";
+        return std::nullopt;
+    }
+    request.level = files[0];
+    return request;
+}
+
+int solveFile(const SolveRequest& request, std::ostream& out, std::ostream& err)
+{
+    const FileBytes level = readFileBytes(request.level);
+    if (!level.bytes) {
+        err << request.level << ": cannot be read: " << level.failure << '\n';
+        return exitTrouble;
+    }
+    const SolveResult result = solveLevel(*level.bytes, fs::path(request.level).stem().string(), request.maxStates);
+    const std::string explored = counted(result.statesExplored, "state") + " explored";
+    if (result.solution) {
+        out << writeSequence(*result.solution) << '\n'
+            << counted(result.solution->size(), "action") << ", " << explored << '\n';
+        return exitClean;
+    }
+    if (result.exhausted)
+        out << "no winning sequence exists: all " << explored << '\n';
+    else
+        out << "no winning sequence found within the bound: " << explored << '\n';
+    return exitProblems;
+}
+
 } // namespace
 
 int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -209,6 +321,18 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
         std::string complaint;
         const std::optional<RenderRequest> request = readRenderRequest(operands, complaint);
         return request ? renderLevel(*request, err) : badUsage(err, complaint);
+    }
+    if (command == "play") {
+        if (operands.size() != 2)
+            return badUsage(err, "play needs a level FILE and a SEQUENCE");
+        std::string complaint;
+        const std::optional<std::vector<PlayAction>> actions = readSequence(operands[1], complaint);
+        return actions ? playLevel(operands[0], *actions, out, err) : badUsage(err, complaint);
+    }
+    if (command == "solve") {
+        std::string complaint;
+        const std::optional<SolveRequest> request = readSolveRequest(operands, complaint);
+        return request ? solveFile(*request, out, err) : badUsage(err, complaint);
     }
     return badUsage(err, "unknown command \"" + command + "\"");
 }

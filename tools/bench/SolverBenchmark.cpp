@@ -1,0 +1,74 @@
+// What solving costs for every level of the index: states explored, time,
+// and the memory the kept states take (peak_MB is the whole process's peak
+// so far), against a reference measured in the same run: loading the level
+// for play once.
+// Needs no display. Run from the repository's root:
+//   build/tools/solver_bench
+// A level that finds no solution within the default bound reports 0 actions.
+#include "Replay.h"
+#include "Solver.h"
+#include "core/Game.h"
+#include "levels/LevelFiles.h"
+#include "levels/LevelIndex.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace {
+
+std::string levelBytes(const std::string& name)
+{
+    const std::optional<std::string> path = levelFilePath(name);
+    return path ? readWholeFile(*path).value_or("") : "";
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+void solveOne(benchmark::State& state, const std::string& name)
+{
+    const std::string bytes = levelBytes(name);
+    SolveResult result;
+    for (auto _ : state)
+        result = solveLevel(bytes, name, defaultMaxStates);
+    const double states = static_cast<double>(result.statesExplored);
+    state.counters["states"] = states;
+    state.counters["actions"] = result.solution ? static_cast<double>(result.solution->size()) : 0.0;
+    state.counters["states_per_s"] = benchmark::Counter(states, benchmark::Counter::kIsRate);
+    state.counters["bytes_per_state"] = static_cast<double>(result.bytesHeld) / states;
+    state.counters["held_MB"] = static_cast<double>(result.bytesHeld) / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+void loadOneReference(benchmark::State& state, const std::string& name)
+{
+    const std::string bytes = levelBytes(name);
+    Game game{Headless{}};
+    for (auto _ : state)
+        startPlaying(game, bytes, name);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The Game's silent sound bank still opens the audio library; the null
+    // device keeps it from looking for a sound card.
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    benchmark::Initialize(&argc, argv);
+    for (const std::string& name : readLevelIndex()) {
+        benchmark::RegisterBenchmark(("Solve/" + name).c_str(), solveOne, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("LoadForPlayReference/" + name).c_str(), loadOneReference, name)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
