@@ -48,24 +48,40 @@ constexpr auto tileIndexByRowMajor = [] {
 
 int indexOfKey(std::uint64_t key) { return tileIndexByRowMajor[key & 1023u]; }
 
-// A cell's neighbour in one direction (clamped to the field) and the
-// distance between the two.
-struct Neighbour {
-    std::int16_t index;
-    float distance;
-};
-
-const auto fieldNeighbours = [] {
-    std::array<std::array<Neighbour, 6>, tileCount> table{};
+// Every cell's neighbour in each direction, clamped to the field.
+constexpr auto fieldNeighbours = [] {
+    std::array<std::array<std::int16_t, 6>, tileCount> table{};
     for (int index = 0; index < tileCount; ++index) {
         const Cell cell = cellOf(index);
+        for (int d = UpLeft; d <= Left; ++d)
+            table[index][d - 1] = static_cast<std::int16_t>(indexOf(clampToField(neighbour(cell.col, cell.row, d))));
+    }
+    return table;
+}();
+
+// A neighbour lies at most one column and one row away, so the distance to it
+// is one of four, told by two bits per direction: the column differs, the
+// row differs.
+constexpr auto neighbourDistanceCodes = [] {
+    std::array<std::uint16_t, tileCount> table{};
+    for (int index = 0; index < tileCount; ++index) {
         for (int d = UpLeft; d <= Left; ++d) {
-            const Cell next = clampToField(neighbour(cell.col, cell.row, d));
-            table[index][d - 1] = {static_cast<std::int16_t>(indexOf(next)), cellDistance(cell, next)};
+            const Cell cell = cellOf(index);
+            const Cell next = cellOf(fieldNeighbours[index][d - 1]);
+            const int code = (next.col != cell.col ? 2 : 0) + (next.row != cell.row ? 1 : 0);
+            table[index] = static_cast<std::uint16_t>(table[index] | code << 2 * (d - 1));
         }
     }
     return table;
 }();
+
+const std::array<float, 4> neighbourDistances = {cellDistance({0, 0}, {0, 0}), cellDistance({0, 0}, {0, 1}),
+                                                 cellDistance({0, 0}, {1, 0}), cellDistance({0, 0}, {1, 1})};
+
+float neighbourDistance(int index, int direction)
+{
+    return neighbourDistances[neighbourDistanceCodes[index] >> 2 * (direction - 1) & 3u];
+}
 
 // A cell's estimate, and the code of it in the order key, depend only on
 // where the cell lies from the player.
@@ -92,7 +108,7 @@ const auto returningDirections = [] {
     std::array<std::uint8_t, tileCount> table{};
     for (int index = 0; index < tileCount; ++index)
         for (int d = UpLeft; d <= Left; ++d)
-            if (fieldNeighbours[fieldNeighbours[index][d - 1].index][oppositeDirection(d) - 1].index == index)
+            if (fieldNeighbours[fieldNeighbours[index][d - 1]][oppositeDirection(d) - 1] == index)
                 table[index] = static_cast<std::uint8_t>(table[index] | 1u << d);
     return table;
 }();
@@ -103,7 +119,7 @@ std::uint8_t stepMaskOf(const std::array<StepFooting, tileCount>& footings, int 
 {
     std::uint8_t mask = 0;
     for (int d = UpLeft; d <= Left; ++d)
-        if (footingAllowsStep(footings[index], footings[fieldNeighbours[index][d - 1].index], d, water))
+        if (footingAllowsStep(footings[index], footings[fieldNeighbours[index][d - 1]], d, water))
             mask = static_cast<std::uint8_t>(mask | 1u << d);
     return mask;
 }
@@ -219,20 +235,20 @@ void EnemyPathSearch::expand(PathCells& cells, int current, unsigned stepMask)
     const float costHere = cells[current].cost;
     const float costThere = costHere + pathStepCost;
     for (int d = UpLeft; d <= Left; ++d) {
-        const Neighbour next = fieldNeighbours[current][d - 1];
-        PathCell& cell = cells[next.index];
+        const int next = fieldNeighbours[current][d - 1];
+        PathCell& cell = cells[next];
         if (cell.closed || !(stepMask & 1u << d))
             continue;
         // Known cells are compared by distance, but a step always costs the
         // same. Reached again at the cost it has, nothing changes.
         const bool known = cell.cost != unknown;
-        if (known && (cell.cost <= next.distance + costHere || cell.cost == costThere))
+        if (known && (cell.cost <= neighbourDistance(current, d) + costHere || cell.cost == costThere))
             continue;
         if (!known)
-            touch(next.index);
+            touch(next);
         cell.cost = costThere;
-        cell.estimate = estimates[next.index];
-        queue.add(orderKey(costThere + cell.estimate, cellKeys[next.index]));
+        cell.estimate = estimates[next];
+        queue.add(orderKey(costThere + cell.estimate, cellKeys[next]));
     }
 }
 
@@ -276,7 +292,7 @@ std::optional<int> EnemyPathSearch::cheapestArrival(const PathCells& cells, int 
     std::optional<int> cheapest;
     float cheapestCost = std::numeric_limits<float>::infinity();
     for (int d = UpLeft; d <= Left; ++d) {
-        const int from = fieldNeighbours[index][d - 1].index;
+        const int from = fieldNeighbours[index][d - 1];
         const float cost = cells[from].cost;
         if (cost == unknown || cost >= cheapestCost)
             continue;

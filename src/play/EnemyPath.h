@@ -34,8 +34,8 @@ public:
     virtual void tileChanged(const Game& game, Cell cell) = 0;
 };
 
-// The cells a search has given a cost but not expanded yet, as a binary heap
-// of order keys in fixed storage. A key packs what decides which cell is
+// The cells a search has given a cost but not expanded yet, as a heap of
+// order keys in fixed storage, four children to an entry. A key packs what decides which cell is
 // expanded next: the smallest f = cost + estimate, among equal f the smallest
 // estimate, among those the first in row-major order. A cell given a new
 // cost is simply added again.
@@ -55,9 +55,9 @@ private:
     int size = 0;
 };
 
-// The game's search. For the turn it reads the step rules of every cell once
-// into a bit per direction, computes each cell's estimate once, and clears
-// only the cells the last search touched. A search that runs out of cells
+// The game's search. Once a turn it reads the step rules of every cell into a
+// bit per direction and looks up each cell's estimate, and each search clears
+// only the cells the last one touched. A search that runs out of cells
 // has visited every cell its enemy can reach, and none of them reaches the
 // player: enemies of that kind standing on any of them have no way either,
 // until a tile changes.
