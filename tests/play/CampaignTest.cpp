@@ -1,7 +1,5 @@
 #include "support/PlayField.h"
-#include "world/HexDirection.h"
 
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -40,36 +38,7 @@ std::vector<StoredSolution> storedSolutions()
     return solutions;
 }
 
-struct KeyStep {
-    char letter;
-    sf::Keyboard::Key key;
-    int direction;
-};
-
-constexpr KeyStep keySteps[] = {
-    {'w', sf::Keyboard::W, UpLeft},    {'e', sf::Keyboard::E, UpRight}, {'d', sf::Keyboard::D, Right},
-    {'x', sf::Keyboard::X, DownRight}, {'y', sf::Keyboard::Y, DownLeft}, {'a', sf::Keyboard::A, Left},
-};
-
-class Campaign : public PlayField {
-protected:
-    // A lowercase letter presses the key toward that neighbour, a capital the
-    // right button on it.
-    void enter(char letter)
-    {
-        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-        for (const KeyStep& step : keySteps) {
-            if (step.letter != lower)
-                continue;
-            if (lower == letter)
-                press(step.key);
-            else
-                pressOn(neighbour(game->playerCol, game->playerRow, step.direction), sf::Mouse::Right);
-            return;
-        }
-        ADD_FAILURE() << "\"" << letter << "\" is no action";
-    }
-};
+using Campaign = PlayField;
 
 TEST_F(Campaign, EveryIndexedLevelHasOneStoredSolutionInIndexOrder)
 {
@@ -91,7 +60,7 @@ TEST_F(Campaign, EachStoredSolutionWinsWithItsLastActionThroughThePlayScreen)
         play(shippedFile(solution.level + ".txt"));
         for (std::size_t done = 0; done < solution.actions.size(); ++done) {
             ASSERT_EQ(game->screen, Play) << "after " << done << " actions";
-            enter(solution.actions[done]);
+            enter(solution.actions.substr(done, 1));
         }
         EXPECT_EQ(game->screen, Result);
         EXPECT_EQ(game->resultText.getString().toAnsiString(), "GESCHAFFT!");
