@@ -2,10 +2,10 @@
 
 #include "draw/FrameRenderer.h"
 #include "game/Game.h"
+#include "game/LevelInPlay.h"
 #include "screens/EditorScreen.h"
-#include "play/FieldMechanics.h"
-#include "screens/PlayScreen.h"
 #include "screens/MainMenu.h"
+#include "screens/PlayScreen.h"
 #include "screens/ResultScreen.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // Any other screen value runs nothing: no step, no mechanics, no frame.
 bool runScreenStep(Game& game)
 {
-    switch (game.screen) {
+    switch (game.ui.screen) {
     case Play: handlePlayScreen(game); return true;
     case Editor: handleEditorScreen(game); return true;
     case MainMenu: handleMainMenu(game); return true;

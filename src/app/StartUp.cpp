@@ -2,36 +2,37 @@
 // opening its window and laying out every screen.
 #include "game/Game.h"
 
-#include "base/LayoutScale.h"
-#include "game/TextureTable.h"
 #include "app/Textures.h"
-#include "play/UndoHistory.h"
 #include "screens/ScreenLayout.h"
 
 #include <ctime>
 
-Game::Game(SoundBank::Mode soundMode)
-    : soundBank(soundMode), undoHistory(std::make_unique<UndoHistory>()), pictures(std::make_unique<GameTextures>())
+namespace {
+
+int clockSeed() { return static_cast<int>(static_cast<std::uint32_t>(std::time(nullptr))); }
+
+} // namespace
+
+Game::Game(SoundBank::Mode soundMode) : layout(desktopLayout()), assets(soundMode)
 {
-    moveSeed = static_cast<int>(static_cast<std::uint32_t>(std::time(nullptr)));
+    view.pictures = std::make_unique<GameTextures>();
+    world.moveSeed = clockSeed();
     openWindow(*this);
-    input = std::make_unique<WindowInput>(*window);
+    ui.input = std::make_unique<WindowInput>(*window);
     loadTextures(*this);
     buildInterface(*this, "1");
 }
 
-Game::Game(const Headless& setup) : soundBank(SoundBank::Mode::Silent), undoHistory(std::make_unique<UndoHistory>())
+Game::Game(const Headless& setup)
+    : layout(computeLayout(setup.width, setup.height)), assets(SoundBank::Mode::Silent)
 {
-    moveSeed = static_cast<int>(static_cast<std::uint32_t>(std::time(nullptr)));
-    setLayout(computeLayout(setup.width, setup.height));
-    input = std::make_unique<NoInput>();
+    world.moveSeed = clockSeed();
+    ui.input = std::make_unique<NoInput>();
     if (setup.pictures != Headless::Pictures::None)
-        pictures = std::make_unique<GameTextures>();
+        view.pictures = std::make_unique<GameTextures>();
     if (setup.pictures == Headless::Pictures::Loaded) {
         loadFont(*this);
         loadTextures(*this);
-    } else {
-        pointTextureTable(*this);
     }
     buildInterface(*this, setup.level);
 }
@@ -39,18 +40,13 @@ Game::Game(const Headless& setup) : soundBank(SoundBank::Mode::Silent), undoHist
 Game::~Game()
 {
     // The window goes first; the input source reads from it.
-    input.reset();
+    ui.input.reset();
     window.reset();
 }
 
-const sf::Texture* Game::texture(Sprite sprite) const
+const sf::Texture* View::texture(Sprite sprite) const
 {
     return pictures ? &pictures->sprites[static_cast<int>(sprite)] : nullptr;
-}
-
-const sf::Texture* Game::groupTexture(Sprite groupZero, int group) const
-{
-    return texture(groupSprite(groupZero, group >= 0 && group <= 2 ? group : 0));
 }
 
 bool Game::isOpen() const { return window ? window->isOpen() : !closedWithoutWindow; }

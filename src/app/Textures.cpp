@@ -1,11 +1,9 @@
 #include "app/Textures.h"
 
-#include "game/AtlasCells.h"
 #include "base/FileAccess.h"
-#include "game/Game.h"
-#include "base/LayoutScale.h"
 #include "base/TextCodec.h"
-#include "game/TextureTable.h"
+#include "game/Game.h"
+#include "view/AtlasCells.h"
 
 namespace {
 
@@ -26,9 +24,8 @@ bool loadPicture(Picture& picture, const std::string& path)
     return true;
 }
 
-void showLogo(sf::RenderWindow& window)
+void showLogo(sf::RenderWindow& window, const LayoutScale& s)
 {
-    const LayoutScale& s = layout();
     sf::Texture logoTexture;
     loadPicture(logoTexture, "assets/lumbra.png");
     sf::RectangleShape logo({s.W * 0.25f, s.W / 12.0f});
@@ -42,14 +39,14 @@ void showLogo(sf::RenderWindow& window)
 
 void openWindow(Game& game)
 {
-    game.window = std::make_unique<sf::RenderWindow>(game.videoMode, toDisplayString("Quelmarsh"),
+    game.window = std::make_unique<sf::RenderWindow>(sf::VideoMode(), toDisplayString("Quelmarsh"),
                                                      sf::Style::Fullscreen, sf::ContextSettings());
     loadFont(game);
     game.window->setFramerateLimit(60);
     game.window->setKeyRepeatEnabled(true);
     game.window->setVerticalSyncEnabled(true);
     game.window->clear(sf::Color(0, 153, 51, 255));
-    showLogo(*game.window);
+    showLogo(*game.window, game.layout);
 }
 
 // The font reads its glyphs from the file for as long as it lives, so the
@@ -57,16 +54,16 @@ void openWindow(Game& game)
 void loadFont(Game& game)
 {
     const std::string path = "assets/SmallMemory.ttf";
-    game.fontFile = RegularFile::open(path);
-    if (!game.fontFile)
+    game.assets.fontFile = RegularFile::open(path);
+    if (!game.assets.fontFile)
         reportUnloadedFile(path, notARegularFile);
-    else if (!game.font.loadFromStream(*game.fontFile))
+    else if (!game.assets.font.loadFromStream(*game.assets.fontFile))
         reportUnloadedFile(path, "not a font the game can read");
 }
 
 void loadTextures(Game& game)
 {
-    GameTextures& pictures = *game.pictures;
+    GameTextures& pictures = *game.view.pictures;
     loadPicture(pictures.cross, "assets/cross.png");
     loadPicture(pictures.search, "assets/search.png");
 
@@ -79,5 +76,4 @@ void loadTextures(Game& game)
                 atlas, {cell.left, cell.top, atlasCellSize, atlasCellSize});
         pictures.atlas.loadFromImage(atlas);
     }
-    pointTextureTable(game);
 }

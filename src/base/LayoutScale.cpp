@@ -1,7 +1,6 @@
 #include "base/LayoutScale.h"
 
 #include <SFML/Window/VideoMode.hpp>
-#include <optional>
 
 LayoutScale computeLayout(float desktopWidth, float desktopHeight)
 {
@@ -30,18 +29,3 @@ LayoutScale desktopLayout()
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     return computeLayout(static_cast<float>(desktop.width), static_cast<float>(desktop.height));
 }
-
-namespace {
-std::optional<LayoutScale> current;
-} // namespace
-
-// Asked for before anything set them, the constants come from the desktop; a
-// tool without a display sets them first and never asks the desktop.
-const LayoutScale& layout()
-{
-    if (!current)
-        current = desktopLayout();
-    return *current;
-}
-
-void setLayout(const LayoutScale& scale) { current = scale; }

@@ -16,11 +16,5 @@ struct LayoutScale {
 // Pure computation, so the constants of any desktop size can be checked.
 LayoutScale computeLayout(float desktopWidth, float desktopHeight);
 
-// The constants in force. The full-screen game computes them from the desktop
-// mode before its window exists and never changes them; a Game built without
-// a window sets them from the size it is given.
-const LayoutScale& layout();
-void setLayout(const LayoutScale& scale);
-
 // The constants of the desktop this process runs on.
 LayoutScale desktopLayout();

@@ -1,8 +1,9 @@
 #include "draw/FieldBatch.h"
 
-#include "game/GameTextures.h"
-#include "world/GameObject.h"
+#include "view/GameTextures.h"
 #include "world/Grid.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
 
 namespace {
 
@@ -12,59 +13,52 @@ constexpr std::size_t verticesPerSprite = 6;
 
 } // namespace
 
-FieldBatch::FieldBatch(sf::RenderTarget& target, const GameTextures* pictures) : target(target), pictures(pictures)
+FieldBatch::FieldBatch(sf::RenderTarget& target, const GameTextures* pictures, const LayoutScale& layout)
+    : target(target), pictures(pictures), layout(layout)
 {
     vertices.reserve(expectedSprites * verticesPerSprite);
 }
 
-void FieldBatch::useTexture(const sf::Texture* texture)
+void FieldBatch::add(const PlacedSprite& sprite)
 {
-    if (runs.empty() || runs.back().texture != texture)
-        runs.push_back({texture, vertices.size()});
-}
+    const AtlasCell& cell = atlasCell(sprite.sprite);
+    const float left = pictures ? static_cast<float>(cell.left) : 0.0f;
+    const float top = pictures ? static_cast<float>(cell.top) : 0.0f;
+    const float size = pictures ? static_cast<float>(atlasCellSize) : 0.0f;
+    const float right = left + size;
+    const float bottom = top + size;
 
-void FieldBatch::add(const sf::RectangleShape& shape)
-{
-    const sf::Texture* texture = shape.getTexture();
-    sf::FloatRect area(shape.getTextureRect());
-    if (const AtlasCell* cell = pictures ? pictures->cellOf(texture) : nullptr) {
-        texture = &pictures->atlas;
-        area.left += static_cast<float>(cell->left);
-        area.top += static_cast<float>(cell->top);
-    }
-    useTexture(texture);
-
-    // The shape's own corners through its own transform, so mirrored figures
-    // (scale -1 about the right edge) land exactly where the shape would.
-    const sf::Transform& transform = shape.getTransform();
-    const sf::Vector2f size = shape.getSize();
-    const sf::Color colour = shape.getFillColor();
-    const float right = area.left + area.width;
-    const float bottom = area.top + area.height;
-    const sf::Vertex topLeft(transform.transformPoint(0.0f, 0.0f), colour, {area.left, area.top});
-    const sf::Vertex topRight(transform.transformPoint(size.x, 0.0f), colour, {right, area.top});
-    const sf::Vertex bottomRight(transform.transformPoint(size.x, size.y), colour, {right, bottom});
-    const sf::Vertex bottomLeft(transform.transformPoint(0.0f, size.y), colour, {area.left, bottom});
+    // The corners through the sprite's own transform, so mirrored figures
+    // (scale -1 about the right edge) land exactly where a shape would.
+    const sf::Transform transform = placedTransform(sprite, layout);
+    const sf::Color colour = sf::Color::White;
+    const sf::Vertex topLeft(transform.transformPoint(0.0f, 0.0f), colour, {left, top});
+    const sf::Vertex topRight(transform.transformPoint(layout.tileWidth, 0.0f), colour, {right, top});
+    const sf::Vertex bottomRight(transform.transformPoint(layout.tileWidth, layout.tileHeight), colour, {right, bottom});
+    const sf::Vertex bottomLeft(transform.transformPoint(0.0f, layout.tileHeight), colour, {left, bottom});
     vertices.insert(vertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
-    runs.back().end = vertices.size();
-}
-
-void FieldBatch::add(const GameObject& object)
-{
-    add(object.shape);
-    if (const auto* box = dynamic_cast<const Box*>(&object); box && box->held)
-        add(*box->held);
 }
 
 void FieldBatch::flush()
 {
-    std::size_t begin = 0;
-    for (const Run& run : runs) {
-        sf::RenderStates states;
-        states.texture = run.texture;
-        target.draw(vertices.data() + begin, run.end - begin, sf::Triangles, states);
-        begin = run.end;
-    }
+    if (vertices.empty())
+        return;
+    sf::RenderStates states;
+    states.texture = pictures ? &pictures->atlas : nullptr;
+    target.draw(vertices.data(), vertices.size(), sf::Triangles, states);
     vertices.clear();
-    runs.clear();
+}
+
+void drawSpriteAlone(sf::RenderTarget& target, const GameTextures* pictures, const LayoutScale& layout,
+                     const PlacedSprite& sprite)
+{
+    sf::RectangleShape shape({layout.tileWidth, layout.tileHeight});
+    if (pictures)
+        shape.setTexture(&pictures->sprites[static_cast<int>(sprite.sprite)]);
+    shape.setPosition(sprite.position);
+    if (sprite.mirrored) {
+        shape.setScale(-1.0f, 1.0f);
+        shape.setOrigin(layout.tileWidth, 0.0f);
+    }
+    target.draw(shape);
 }

@@ -1,45 +1,38 @@
 #pragma once
 
-#include <SFML/Graphics/RectangleShape.hpp>
+#include "base/LayoutScale.h"
+#include "view/PlacedSprite.h"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 #include <cstddef>
 #include <vector>
 
 struct GameTextures;
-class GameObject;
 
 // Sprites gathered in drawing order and drawn from the one atlas texture as
-// one vertex array, two triangles per sprite, with the corners and texture
-// coordinates the shape itself would send, moved to its cell in the atlas.
-// A shape whose texture was not cut from the atlas (without pictures it has
-// none) keeps its own texture and its place in the order, at the cost of a
-// draw call of its own. Shapes are drawn without outline; sprites have none.
+// one vertex array, two triangles per sprite, with the corners a tile-sized
+// shape at the sprite's place would send and the texture coordinates of its
+// cell in the atlas. Without pictures every sprite goes out untextured.
 class FieldBatch {
 public:
-    // Without pictures every shape keeps its own texture.
-    FieldBatch(sf::RenderTarget& target, const GameTextures* pictures);
+    FieldBatch(sf::RenderTarget& target, const GameTextures* pictures, const LayoutScale& layout);
 
-    void add(const sf::RectangleShape& shape);
-    // The object's shape, then what a Box carries, on top of it.
-    void add(const GameObject& object);
+    void add(const PlacedSprite& sprite);
 
     // Draws everything gathered so far, in order, and starts empty again.
     void flush();
     // How many draw calls the next flush makes.
-    std::size_t drawCalls() const { return runs.size(); }
+    std::size_t drawCalls() const { return vertices.empty() ? 0 : 1; }
 
 private:
-    // Vertices from the end of the previous run up to `end` share a texture.
-    struct Run {
-        const sf::Texture* texture;
-        std::size_t end;
-    };
-
-    void useTexture(const sf::Texture* texture);
-
     sf::RenderTarget& target;
     const GameTextures* pictures;
+    const LayoutScale& layout;
     std::vector<sf::Vertex> vertices;
-    std::vector<Run> runs;
 };
+
+// The same sprite drawn on its own, as a tile-sized shape with the sprite's
+// own texture: the reference the batch must match pixel for pixel.
+void drawSpriteAlone(sf::RenderTarget& target, const GameTextures* pictures, const LayoutScale& layout,
+                     const PlacedSprite& sprite);

@@ -1,6 +1,7 @@
 #include "draw/FrameRenderer.h"
 
 #include "draw/FieldBatch.h"
+#include "draw/ScreenSprites.h"
 #include "game/Game.h"
 
 namespace {
@@ -8,57 +9,47 @@ namespace {
 // Draws each sprite at once with a draw call of its own.
 class SpriteBySprite {
 public:
-    explicit SpriteBySprite(sf::RenderTarget& target) : target(target) {}
+    SpriteBySprite(sf::RenderTarget& target, const GameTextures* pictures, const LayoutScale& layout)
+        : target(target), pictures(pictures), layout(layout)
+    {
+    }
 
-    void add(const sf::RectangleShape& shape) { target.draw(shape); }
-    void add(const GameObject& object) { object.draw(target); }
+    void add(const PlacedSprite& sprite) { drawSpriteAlone(target, pictures, layout, sprite); }
     void flush() {}
 
 private:
     sf::RenderTarget& target;
+    const GameTextures* pictures;
+    const LayoutScale& layout;
 };
 
-template <typename Painter>
-void paintCell(const Game& game, Painter& painter, const Tile& tile, int col, int row)
-{
-    painter.add(tile.base);
-    if (showsOverlay(tile))
-        painter.add(tile.overlay);
-    if (tile.object)
-        painter.add(*tile.object);
-    for (const Enemy& enemy : game.enemies)
-        if (enemy.col == col && enemy.row == row)
-            painter.add(enemy.shape);
-}
-
 // Everything drawn from the atlas, in the frame's order: the cells row by
-// row, the player, the hover highlight, then the palette (drawn as it is, in
-// its place) or the held items.
+// row, the player, the hover highlight, then the palette (each entry on its
+// own, after what came before) or the held items.
 template <typename Painter>
 void paintField(const Game& game, sf::RenderTarget& target, Painter& painter)
 {
-    for (int row = 0; row < gridRows; ++row)
-        for (int col = 0; col < gridColumns; ++col)
-            paintCell(game, painter, game.tileAt(col, row), col, row);
-    if (game.screen != Result)
-        painter.add(game.playerMarker);
-    if (game.screen != Result && game.screen != MainMenu)
-        painter.add(game.hoverShape);
-    if (game.screen == Editor) {
+    const Screen screen = game.ui.screen;
+    forEachFieldSprite(game.view.field, game.world, game.layout, [&](const PlacedSprite& sprite) { painter.add(sprite); });
+    if (screen != Result)
+        painter.add(figure(game));
+    if (screen != Result && screen != MainMenu)
+        painter.add(hover(game));
+    if (screen == Editor) {
         painter.flush();
-        for (const sf::RectangleShape& entry : game.paletteShapes)
-            target.draw(entry);
+        for (int entry = 0; entry < paletteEntryCount; ++entry)
+            drawSpriteAlone(target, game.view.pictures.get(), game.layout, paletteEntry(game, entry));
     }
-    if (game.screen == Play)
+    if (screen == Play)
         for (int item = 0; item < itemCount; ++item)
-            if (game.items[item])
-                painter.add(game.itemIcons[item]);
+            if (game.world.items[item])
+                painter.add(itemIcon(game, item));
     painter.flush();
 }
 
-void drawButtonsOf(const Game& game, sf::RenderTarget& target, int screen)
+void drawButtonsOf(const Game& game, sf::RenderTarget& target, Screen screen)
 {
-    for (const Button& button : game.buttons)
+    for (const Button& button : game.ui.buttons)
         if (button.screen == screen)
             button.draw(target);
 }
@@ -67,28 +58,29 @@ void drawScreenWidgets(const Game& game, sf::RenderTarget& target)
 {
     // "Menu" belongs to the editor's row but is drawn on every screen.
     for (int i = 0; i < buttonCount; ++i)
-        if (game.buttons[i].screen == game.screen || i == MenuButton)
-            game.buttons[i].draw(target);
-    if (game.screen == Editor)
-        game.editorNameField.draw(target);
-    target.draw(game.titleBox);
-    target.draw(game.titleText);
+        if (game.ui.buttons[i].screen == game.ui.screen || i == MenuButton)
+            game.ui.buttons[i].draw(target);
+    if (game.ui.screen == Editor)
+        game.ui.editorNameField.draw(target);
+    target.draw(game.view.titleBox);
+    target.draw(game.view.titleText);
 }
 
 void drawOverlayPanel(const Game& game, sf::RenderTarget& target)
 {
-    if (game.screen == MainMenu) {
-        target.draw(game.panelShape);
-        target.draw(game.closeShape);
+    const View& view = game.view;
+    if (game.ui.screen == MainMenu) {
+        target.draw(view.panelShape);
+        target.draw(view.closeShape);
         drawButtonsOf(game, target, MainMenu);
-        game.menuNameField.draw(target);
-        target.draw(game.searchIcon);
-        target.draw(game.progressText);
-    } else if (game.screen == Result) {
-        target.draw(game.panelShape);
-        target.draw(game.closeShape);
-        target.draw(game.resultText);
-        target.draw(game.resultCountsText);
+        game.ui.menuNameField.draw(target);
+        target.draw(view.searchIcon);
+        target.draw(view.progressText);
+    } else if (game.ui.screen == Result) {
+        target.draw(view.panelShape);
+        target.draw(view.closeShape);
+        target.draw(view.resultText);
+        target.draw(view.resultCountsText);
         drawButtonsOf(game, target, Result);
     }
 }
@@ -97,7 +89,7 @@ template <typename Painter>
 void drawFrameWith(const Game& game, sf::RenderTarget& target, Painter& painter)
 {
     target.clear(sf::Color(250, 120, 20, 255));
-    target.draw(game.closeShape);
+    target.draw(game.view.closeShape);
     paintField(game, target, painter);
     drawScreenWidgets(game, target);
     drawOverlayPanel(game, target);
@@ -107,13 +99,13 @@ void drawFrameWith(const Game& game, sf::RenderTarget& target, Painter& painter)
 
 void drawFrame(const Game& game, sf::RenderTarget& target)
 {
-    FieldBatch batch(target, game.pictures.get());
+    FieldBatch batch(target, game.view.pictures.get(), game.layout);
     drawFrameWith(game, target, batch);
 }
 
 void drawFrameSpriteBySprite(const Game& game, sf::RenderTarget& target)
 {
-    SpriteBySprite painter(target);
+    SpriteBySprite painter(target, game.view.pictures.get(), game.layout);
     drawFrameWith(game, target, painter);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The four screens of the main loop; Game::screen holds one of them as an int.
+// The four screens of the main loop.
 enum Screen : int {
     Play = 0,
     Editor = 1,

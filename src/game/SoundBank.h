@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/FileAccess.h"
-#include "game/SoundEffects.h"
+#include "play/SoundEffects.h"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Audio/Sound.hpp>

@@ -1,51 +1,24 @@
 #include "levels/LevelLoader.h"
 
-#include "game/Game.h"
-#include "base/Random.h"
-#include "game/TextureTable.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelFormat.h"
 #include "levels/Placement.h"
-#include "play/UndoHistory.h"
-#include "world/Enemy.h"
-#include "world/GameObject.h"
+#include "play/SphereLeft.h"
+#include "world/World.h"
 
 #include <cstdint>
 
 namespace {
 
-std::optional<std::string> readLevelFile(const std::string& name)
-{
-    const std::optional<std::string> path = levelFilePath(name);
-    return path ? readWholeFile(*path) : std::nullopt;
-}
-
 // The one place where what belongs to the level in play starts afresh;
 // the objects go cell by cell as the grid is read.
-void resetLevelState(Game& game, bool full)
+void resetLevelState(World& world, bool full)
 {
-    game.enemies.clear();
-    game.items.fill(false);
-    game.undoHistory->clear();
+    world.enemies.clear();
+    world.items.fill(false);
+    world.state = LevelState::Playing;
     if (full)
-        game.spawnCounter = 0;
-}
-
-// A valid group digit becomes the group of everything the following cells
-// place; anything else leaves the current group as it is.
-void takeGroupDigit(Game& game, char digit)
-{
-    const std::optional<int> group = readGroupDigit(digit);
-    if (!group)
-        return;
-    game.currentGroup = *group;
-    pointGroupTextures(game, game.currentGroup);
-}
-
-// Water and Ground draw only their base.
-const sf::Texture* overlayTexture(const Game& game, int terrain)
-{
-    return terrain == Water || terrain == Ground ? nullptr : game.textureByCode[terrain];
+        world.spawnCounter = 0;
 }
 
 // Spheres and Monuments give the tile their group, Boats and Spawners 0; a
@@ -57,107 +30,89 @@ void takeObjectGroup(Tile& tile, const GameObject& object)
 }
 
 // The two-object letters build the Box first, then the load it holds.
-void placeObjects(Game& game, Tile& tile, const ContentLetter& content)
+void placeObjects(Tile& tile, const ContentLetter& content, int group)
 {
     if (content.objectKind == NoObject)
         return;
     const int carried = carriedKind(content.objectKind);
-    const bool onWater = content.terrain == Water;
-    tile.object = makeObject(game, carried != NoObject ? BoxKind : content.objectKind, onWater, tile.standingPoint());
-    takeObjectGroup(tile, *tile.object);
+    tile.object = makePlainObject(carried != NoObject ? BoxKind : content.objectKind, group);
+    takeObjectGroup(tile, tile.object);
     if (carried == NoObject)
         return;
-    std::unique_ptr<GameObject> load = makeObject(game, carried, onWater, tile.standingPoint());
-    takeObjectGroup(tile, *load);
-    tile.object->hold(load);
+    const GameObject load = makePlainObject(carried, group);
+    takeObjectGroup(tile, load);
+    hold(tile.object, load);
 }
 
-void placeEnemy(Game& game, const Tile& tile, int col, int row, bool water)
+void applyContent(World& world, int col, int row, bool raised, const ContentLetter& content, int group)
 {
-    game.enemies.push_back(makeEnemy(game.texture(water ? Sprite::EnemyWater : Sprite::EnemyLand), col, row, tile.raised, false, water));
-}
-
-void applyContent(Game& game, int col, int row, bool raised, const ContentLetter& content)
-{
-    Tile& tile = game.tileAt(col, row);
+    Tile& tile = world.tileAt(col, row);
     // setTerrain clears the raised flag of the flat codes.
-    setTerrain(tile, content.terrain, raised, overlayTexture(game, content.terrain));
+    setTerrain(tile, content.terrain, raised);
     if (terrainTable[content.terrain].grouped)
-        tile.group = game.currentGroup;
-    placeObjects(game, tile, content);
-    if (content.occupant == Occupant::Player)
-        placePlayer(game, col, row);
-    else if (content.occupant == Occupant::Enemy)
-        placeEnemy(game, tile, col, row, content.terrain == Water);
+        tile.group = static_cast<std::int8_t>(group);
+    placeObjects(tile, content, group);
+    if (content.occupant == Occupant::Player) {
+        world.playerCol = col;
+        world.playerRow = row;
+    } else if (content.occupant == Occupant::Enemy) {
+        world.enemies.push_back(makeEnemy(col, row, tile.raised, Facing::Left, content.terrain == Water));
+    }
 }
 
-void loadCell(Game& game, int col, int row, const std::optional<CellChars>& chars)
+void loadCell(World& world, int col, int row, const std::optional<CellChars>& chars, int& group)
 {
-    game.tileAt(col, row).object.reset();
+    world.tileAt(col, row).object.reset();
     if (!chars)
         return;
-    takeGroupDigit(game, chars->group);
+    if (const std::optional<int> digit = readGroupDigit(chars->group))
+        group = *digit;
     if (const std::optional<ContentLetter> content = readContentLetter(chars->letter))
-        applyContent(game, col, row, chars->raised == '1', *content);
+        applyContent(world, col, row, chars->raised == '1', *content, group);
 }
 
-void loadGrid(Game& game, const LevelView& level)
+void loadGrid(World& world, const LevelView& level, int& group)
 {
     for (int row = 0; row < gridRows; ++row)
         for (int col = 0; col < gridColumns; ++col)
-            loadCell(game, col, row, level.cell(col, row));
+            loadCell(world, col, row, level.cell(col, row), group);
 }
 
 // Decided after the whole grid, so a Sphere later in the file closes an
 // earlier Goal too.
-void closeGoalsWhileSphereLeft(Game& game)
+void closeGoalsWhileSphereLeft(World& world)
 {
-    if (!goalsLoadClosed(game))
+    if (!sphereLeft(world, loadedGoalScope))
         return;
-    for (Tile& tile : game.tiles)
+    for (Tile& tile : world.tiles)
         if (tile.type == Goal)
-            tile.overlay.setTexture(game.texture(Sprite::GoalClosed), false);
+            tile.goalClosed = true;
 }
 
-void takeOverLevel(Game& game, const std::string& name, const LevelView& level)
+void takeOverSettings(World& world, const LevelView& level)
 {
-    game.levelName = name;
     if (const std::optional<LevelSettings> settings = level.trailer()) {
-        game.spawnRate = settings->spawnRate;
-        game.moveSeed = settings->moveSeed;
+        world.spawnRate = settings->spawnRate;
+        world.moveSeed = settings->moveSeed;
     }
-    // Reseeding on every full load makes a level replay the same enemy moves.
-    random15::seed(static_cast<std::uint32_t>(game.moveSeed));
+    world.random.seed(static_cast<std::uint32_t>(world.moveSeed));
 }
 
 } // namespace
 
-bool goalsLoadClosed(const Game& game)
+std::optional<std::string> readLevelFile(const std::string& name)
 {
-    for (const Tile& tile : game.tiles)
-        if (tile.objectType() == SphereKind || tile.objectType() == BoxWithSphere)
-            return true;
-    return false;
+    const std::optional<std::string> path = levelFilePath(name);
+    return path ? readWholeFile(*path) : std::nullopt;
 }
 
-bool loadLevel(Game& game, std::string name, bool full)
-{
-    const std::optional<std::string> bytes = readLevelFile(name);
-    if (!bytes) {
-        reportLevelFileFailure();
-        return false;
-    }
-    loadLevelBytes(game, *bytes, name, full);
-    return true;
-}
-
-void loadLevelBytes(Game& game, const std::string& bytes, const std::string& name, bool full)
+void loadLevelBytes(World& world, const std::string& bytes, bool full, int& group)
 {
     const LevelView level(bytes);
-    resetLevelState(game, full);
-    loadGrid(game, level);
-    closeGoalsWhileSphereLeft(game);
-    faceEnemiesTowardsPlayer(game);
+    resetLevelState(world, full);
+    loadGrid(world, level, group);
+    closeGoalsWhileSphereLeft(world);
+    faceEnemiesTowardsPlayer(world);
     if (full)
-        takeOverLevel(game, name, level);
+        takeOverSettings(world, level);
 }

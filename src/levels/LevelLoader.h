@@ -1,20 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-struct Game;
+struct World;
 
-// Replaces the field by the level file "level/<name>.txt". With full set the
-// level's name, spawn rate and seed are taken over as well, and the random
-// generator is reseeded. A file that cannot be opened (or a name that is no
-// plain file name) leaves everything as it was, writes "Could not load level"
-// to stderr and returns false. Widgets are the screens' business: they show
-// the new name and settings themselves.
-bool loadLevel(Game& game, std::string name, bool full);
+// The bytes of "level/<name>.txt", or nothing when the file cannot be opened
+// or the name is no plain file name.
+std::optional<std::string> readLevelFile(const std::string& name);
 
-// The same for a level's bytes already read, under the given name.
-void loadLevelBytes(Game& game, const std::string& bytes, const std::string& name, bool full);
-
-// Whether a load shows every Goal closed: some Sphere is left on the field,
-// also one held by a Box.
-bool goalsLoadClosed(const Game& game);
+// Replaces the field by the level's bytes: terrain, heights, groups, objects,
+// enemies and the player's start; the held items are dropped and the level is
+// in play again. With full the spawn rate and seed are taken over as well,
+// the spawn counter starts at 0 and the random generator is reseeded with the
+// seed, so a level replays the same enemy moves. `group` is the colour group
+// carried from cell to cell: a valid group digit sets it, and the editor keeps
+// the last one for what it places next.
+void loadLevelBytes(World& world, const std::string& bytes, bool full, int& group);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-struct Game;
+struct World;
 
 enum class SaveOutcome {
     Saved,         // the level file holds the field; the title should show the name
@@ -11,9 +11,9 @@ enum class SaveOutcome {
 };
 
 // The 2526 bytes of the field as it is now: grid, spawn rate and seed.
-std::string levelFileBytes(const Game& game);
+std::string levelFileBytes(const World& world);
 
 // Writes the field into "level/<name>.txt" and lists the name in the index.
-// levelName becomes the name unless the name is refused. Failures write
-// "Could not load level" to stderr; a failed index update still counts as saved.
-SaveOutcome saveLevel(Game& game, std::string name);
+// Failures write "Could not load level" to stderr; a failed index update
+// still counts as saved.
+SaveOutcome saveLevelFile(const World& world, const std::string& name);

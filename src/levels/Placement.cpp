@@ -1,42 +1,18 @@
 #include "levels/Placement.h"
 
-#include "game/Game.h"
-#include "world/GameObject.h"
+#include "world/World.h"
 
-namespace {
-
-// The entry of textureByCode that shows each plain kind now.
-int textureEntryOf(int kind)
+void putPlayerOnStartCell(World& world)
 {
-    switch (kind) {
-    case BoxKind: return BoxEntry;
-    case SphereKind: return SphereEntry;
-    case MonumentKind: return MonumentEntry;
-    case BoatKind: return BoatEntry;
-    default: return SpawnerEntry;
-    }
+    Tile& start = world.tileAt(startCell);
+    start.object.reset();
+    setTerrain(start, Ground, false);
+    world.playerCol = startCell.col;
+    world.playerRow = startCell.row;
 }
 
-} // namespace
-
-std::unique_ptr<GameObject> makeObject(Game& game, int kind, bool onWater, sf::Vector2f point)
+void faceEnemiesTowardsPlayer(World& world)
 {
-    if (kind == SpawnerKind)
-        game.textureByCode[SpawnerEntry] = game.texture(onWater ? Sprite::SpawnerWater : Sprite::SpawnerLand);
-    return makePlainObject(kind, game.currentGroup, game.textureByCode[textureEntryOf(kind)], point);
-}
-
-void placePlayer(Game& game, int col, int row)
-{
-    game.playerCol = col;
-    game.playerRow = row;
-    game.markerPos = game.tileAt(col, row).standingPoint();
-    game.markerTarget = game.markerPos;
-    game.playerMarker.setPosition(game.markerPos);
-}
-
-void faceEnemiesTowardsPlayer(Game& game)
-{
-    for (Enemy& enemy : game.enemies)
-        setMirrored(enemy.shape, facesPlayerMirrored(enemy.col, enemy.row, game.playerCol));
+    for (Enemy& enemy : world.enemies)
+        enemy.facing = facingTowardPlayer(enemy.col, enemy.row, world.playerCol);
 }

@@ -1,16 +1,18 @@
 #include "play/Boats.h"
 
-#include "game/Game.h"
 #include "play/MovePlayer.h"
 #include "play/ObjectPlacement.h"
+#include "play/RuleOutput.h"
+#include "world/World.h"
 
-void rowBoat(Game& game, Cell to, int direction)
+void rowBoat(World& world, RuleOutput& out, Cell to, int direction)
 {
-    Tile& from = game.tileAt(game.playerCol, game.playerRow);
-    // The new boat starts on the old cell's position, not raised: boats are
-    // only ever on water.
-    placeObject(game.tileAt(to.col, to.row), std::make_unique<Boat>(game.textureByCode[BoatEntry], from.position));
-    from.object.reset();
-    movePlayer(game, to, direction);
-    game.soundBank.playEffect(Effect::Boat);
+    const Cell from = world.playerCell();
+    // The new boat comes from the old cell, not raised: boats are only ever
+    // on water.
+    placeObject(world.tileAt(to), makePlainObject(BoatKind, 0));
+    out.objectArrives(to, from, false, false);
+    world.tileAt(from).object.reset();
+    movePlayer(world, out, to, direction);
+    out.playEffect(Effect::Boat);
 }

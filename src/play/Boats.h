@@ -2,9 +2,10 @@
 
 #include "world/Grid.h"
 
-struct Game;
+struct World;
+class RuleOutput;
 
 // The player on a boat rows it to the water (or sanctuary) cell `to`: a new
 // boat glides there from the player's cell, the old one is gone, and the
 // player moves with it.
-void rowBoat(Game& game, Cell to, int direction);
+void rowBoat(World& world, RuleOutput& out, Cell to, int direction);

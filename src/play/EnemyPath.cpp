@@ -2,6 +2,7 @@
 
 #include "play/EnemyStep.h"
 #include "world/HexDirection.h"
+#include "world/World.h"
 
 #include <cmath>
 #include <cstring>
@@ -164,27 +165,33 @@ std::uint64_t PathQueue::takeSmallest()
     return smallest;
 }
 
-void EnemyPathSearch::startTurn(const Game& game)
+// Every search leaves the cells it touched to the next one to clear, so the
+// grid needs clearing only once.
+EnemyPathSearch::EnemyPathSearch() { cells.fill({unknown, unknown, false}); }
+
+void EnemyPathSearch::startTurn(const World& world)
 {
-    player = tileIndex(game.playerCol, game.playerRow);
+    player = tileIndex(world.playerCol, world.playerRow);
+    prepared = false;
+}
+
+void EnemyPathSearch::prepareTurn(const World& world)
+{
+    const Cell playerCell = cellOf(player);
     for (int col = 0; col < gridColumns; ++col) {
         for (int row = 0; row < gridRows; ++row) {
             const int index = tileIndex(col, row);
             const Estimate& estimate =
-                estimatesByOffset[col - game.playerCol + gridColumns - 1][row - game.playerRow + gridRows - 1];
-            footings[index] = footingOf(game.tiles[index]);
+                estimatesByOffset[col - playerCell.col + gridColumns - 1][row - playerCell.row + gridRows - 1];
+            footings[index] = footingOf(world.tiles[index]);
             estimates[index] = estimate.distance;
             cellKeys[index] = estimate.code << 10 | static_cast<std::uint64_t>(row * gridColumns + col);
         }
     }
     masksComputed = {false, false};
-    for (std::bitset<tileCount>& cells : noWayToPlayer)
-        cells.reset();
-    // The first search clears every cell: pathCells may hold anything from
-    // before the turn.
-    touchedCount = 0;
-    for (int index = 0; index < tileCount; ++index)
-        touch(index);
+    for (std::bitset<tileCount>& noWay : noWayToPlayer)
+        noWay.reset();
+    prepared = true;
 }
 
 void EnemyPathSearch::computeStepMaskAt(int index, bool water)
@@ -206,31 +213,34 @@ const EnemyPathSearch::StepMasks& EnemyPathSearch::stepMasksOf(bool water)
 // Only the tile's own footing changed, so only the masks of the cell and of
 // the cells whose neighbour it is: every neighbour, clamped or not, lies
 // within one column and one row.
-void EnemyPathSearch::tileChanged(const Game& game, Cell cell)
+void EnemyPathSearch::tileChanged(const World& world, Cell cell)
 {
-    footings[indexOf(cell)] = footingOf(game.tileAt(cell.col, cell.row));
+    // Before the turn's first search nothing is read yet.
+    if (!prepared)
+        return;
+    footings[indexOf(cell)] = footingOf(world.tileAt(cell));
     for (int col = cell.col - 1; col <= cell.col + 1; ++col)
         for (int row = cell.row - 1; row <= cell.row + 1; ++row)
             for (const bool water : {false, true})
                 if (isInGrid(col, row) && masksComputed[water])
                     computeStepMaskAt(tileIndex(col, row), water);
-    for (std::bitset<tileCount>& cells : noWayToPlayer)
-        cells.reset();
+    for (std::bitset<tileCount>& noWay : noWayToPlayer)
+        noWay.reset();
 }
 
 bool EnemyPathSearch::knowsNoWayFrom(const Enemy& enemy) const
 {
-    return noWayToPlayer[enemy.water][tileIndex(enemy.col, enemy.row)];
+    return prepared && noWayToPlayer[enemy.water][tileIndex(enemy.col, enemy.row)];
 }
 
-void EnemyPathSearch::forgetLastSearch(PathCells& cells)
+void EnemyPathSearch::forgetLastSearch()
 {
     for (int i = 0; i < touchedCount; ++i)
         cells[touched[i]] = {unknown, unknown, false};
     touchedCount = 0;
 }
 
-void EnemyPathSearch::expand(PathCells& cells, int current, unsigned stepMask)
+void EnemyPathSearch::expand(int current, unsigned stepMask)
 {
     const float costHere = cells[current].cost;
     const float costThere = costHere + pathStepCost;
@@ -254,7 +264,7 @@ void EnemyPathSearch::expand(PathCells& cells, int current, unsigned stepMask)
 
 // A cell's cost never rises, so its latest entry comes up no later than its
 // older ones and closes it; those are then skipped.
-std::optional<int> EnemyPathSearch::takeOpenCell(const PathCells& cells)
+std::optional<int> EnemyPathSearch::takeOpenCell()
 {
     while (!queue.empty()) {
         const int index = indexOfKey(queue.takeSmallest());
@@ -266,7 +276,7 @@ std::optional<int> EnemyPathSearch::takeOpenCell(const PathCells& cells)
 
 // With no open cell left the search has closed every cell the enemy can
 // reach.
-void EnemyPathSearch::rememberNoWay(const PathCells& cells, bool water)
+void EnemyPathSearch::rememberNoWay(bool water)
 {
     for (int i = 0; i < touchedCount; ++i)
         if (cells[touched[i]].closed)
@@ -286,8 +296,7 @@ bool EnemyPathSearch::canArrive(int from, int to, int d, const StepMasks& masks,
 
 // Of the neighbours with a known cost from which the enemy could step onto
 // the cell, the cheapest; the first in direction order among equals.
-std::optional<int> EnemyPathSearch::cheapestArrival(const PathCells& cells, int index, const StepMasks& masks,
-                                                    bool water) const
+std::optional<int> EnemyPathSearch::cheapestArrival(int index, const StepMasks& masks, bool water) const
 {
     std::optional<int> cheapest;
     float cheapestCost = std::numeric_limits<float>::infinity();
@@ -311,11 +320,11 @@ std::optional<int> EnemyPathSearch::cheapestArrival(const PathCells& cells, int 
 // cell again and would circle forever. A walk without repeats ends within as
 // many rounds as there are cells; in both cases the enemy has no way it can
 // follow.
-std::optional<Cell> EnemyPathSearch::followPathBack(const PathCells& cells, const StepMasks& masks, bool water) const
+std::optional<Cell> EnemyPathSearch::followPathBack(const StepMasks& masks, bool water) const
 {
     int cell = player;
     for (int round = 0; round < tileCount; ++round) {
-        const std::optional<int> from = cheapestArrival(cells, cell, masks, water);
+        const std::optional<int> from = cheapestArrival(cell, masks, water);
         if (!from)
             return std::nullopt;
         if (cells[*from].cost == 0.0f)
@@ -325,12 +334,13 @@ std::optional<Cell> EnemyPathSearch::followPathBack(const PathCells& cells, cons
     return std::nullopt;
 }
 
-std::optional<Cell> EnemyPathSearch::nextCellTowardPlayer(Game& game, const Enemy& enemy)
+std::optional<Cell> EnemyPathSearch::nextCellTowardPlayer(const World& world, const Enemy& enemy)
 {
+    if (!prepared)
+        prepareTurn(world);
     if (knowsNoWayFrom(enemy))
         return std::nullopt;
-    PathCells& cells = game.pathCells;
-    forgetLastSearch(cells);
+    forgetLastSearch();
     const int start = tileIndex(enemy.col, enemy.row);
     cells[start] = {0.0f, unknown, true};
     touch(start);
@@ -341,15 +351,15 @@ std::optional<Cell> EnemyPathSearch::nextCellTowardPlayer(Game& game, const Enem
     // Every round closes one more cell, so the search ends.
     int current = start;
     for (;;) {
-        expand(cells, current, masks[current]);
-        const std::optional<int> next = takeOpenCell(cells);
+        expand(current, masks[current]);
+        const std::optional<int> next = takeOpenCell();
         if (!next) {
-            rememberNoWay(cells, enemy.water);
+            rememberNoWay(enemy.water);
             return std::nullopt;
         }
         cells[*next].closed = true;
         current = *next;
         if (cells[player].cost != unknown)
-            return followPathBack(cells, masks, enemy.water);
+            return followPathBack(masks, enemy.water);
     }
 }

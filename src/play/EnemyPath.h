@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/Game.h"
 #include "play/EnemyStep.h"
 #include "world/Grid.h"
 
@@ -8,6 +7,16 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
+
+struct World;
+struct Enemy;
+
+// Scratch cell of the enemies' path search.
+struct PathCell {
+    float cost = 0;
+    float estimate = 0;
+    bool closed = false;
+};
 
 using PathCells = std::array<PathCell, tileCount>;
 
@@ -19,19 +28,21 @@ constexpr float pathStepCost = 56.0f;
 // on every screen size.
 float cellDistance(Cell a, Cell b);
 
-// How the acting enemies of one turn find their way to the player, in
-// `Game::pathCells`. Besides the game's search the tests hold a literal one
-// that scans every cell for each one it expands.
+// How the acting enemies of one turn find their way to the player. Besides
+// the game's search the tests hold a literal one that scans every cell for
+// each one it expands.
 class PathSearch {
 public:
     virtual ~PathSearch() = default;
     // Before the first enemy acts; the player stays on its cell for the turn.
-    virtual void startTurn(const Game& game) = 0;
+    virtual void startTurn(const World& world) = 0;
     // The cell the enemy steps to on its way to the player, or nothing when
     // the search finds no way there.
-    virtual std::optional<Cell> nextCellTowardPlayer(Game& game, const Enemy& enemy) = 0;
+    virtual std::optional<Cell> nextCellTowardPlayer(const World& world, const Enemy& enemy) = 0;
     // An enemy changed the tile on the cell in the middle of the turn.
-    virtual void tileChanged(const Game& game, Cell cell) = 0;
+    virtual void tileChanged(const World& world, Cell cell) = 0;
+    // The scratch grid as the last search left it.
+    virtual const PathCells& scratch() const = 0;
 };
 
 // The cells a search has given a cost but not expanded yet, as a heap of
@@ -55,17 +66,20 @@ private:
     int size = 0;
 };
 
-// The game's search. Once a turn it reads the step rules of every cell into a
-// bit per direction and looks up each cell's estimate, and each search clears
-// only the cells the last one touched. A search that runs out of cells
+// The game's search. Once a turn, when the first enemy searches, it reads the
+// step rules of every cell into a bit per direction and looks up each cell's
+// estimate; a turn without a search costs nothing. Its scratch grid is its
+// own, and each search clears only the cells the last one touched. A search that runs out of cells
 // has visited every cell its enemy can reach, and none of them reaches the
 // player: enemies of that kind standing on any of them have no way either,
 // until a tile changes.
 class EnemyPathSearch final : public PathSearch {
 public:
-    void startTurn(const Game& game) override;
-    std::optional<Cell> nextCellTowardPlayer(Game& game, const Enemy& enemy) override;
-    void tileChanged(const Game& game, Cell cell) override;
+    EnemyPathSearch();
+    void startTurn(const World& world) override;
+    std::optional<Cell> nextCellTowardPlayer(const World& world, const Enemy& enemy) override;
+    void tileChanged(const World& world, Cell cell) override;
+    const PathCells& scratch() const override { return cells; }
 
     // Whether an earlier search of the turn has shown that this enemy has no
     // way to the player.
@@ -76,18 +90,21 @@ private:
     // direction d.
     using StepMasks = std::array<std::uint8_t, tileCount>;
 
+    void prepareTurn(const World& world);
     void computeStepMaskAt(int index, bool water);
     const StepMasks& stepMasksOf(bool water);
     void touch(int index) { touched[touchedCount++] = static_cast<std::int16_t>(index); }
-    void forgetLastSearch(PathCells& cells);
-    void expand(PathCells& cells, int current, unsigned stepMask);
-    std::optional<int> takeOpenCell(const PathCells& cells);
-    void rememberNoWay(const PathCells& cells, bool water);
+    void forgetLastSearch();
+    void expand(int current, unsigned stepMask);
+    std::optional<int> takeOpenCell();
+    void rememberNoWay(bool water);
     bool canArrive(int from, int to, int d, const StepMasks& masks, bool water) const;
-    std::optional<int> cheapestArrival(const PathCells& cells, int index, const StepMasks& masks, bool water) const;
-    std::optional<Cell> followPathBack(const PathCells& cells, const StepMasks& masks, bool water) const;
+    std::optional<int> cheapestArrival(int index, const StepMasks& masks, bool water) const;
+    std::optional<Cell> followPathBack(const StepMasks& masks, bool water) const;
 
     int player = 0;
+    bool prepared = false;
+    PathCells cells;
     std::array<StepFooting, tileCount> footings;
     // By kind: land 0, water 1.
     std::array<StepMasks, 2> stepMasks;

@@ -1,6 +1,6 @@
 #include "play/EnemySeparation.h"
 
-#include "game/Game.h"
+#include "world/World.h"
 
 #include <array>
 #include <vector>
@@ -10,7 +10,7 @@ namespace {
 Cell cellOf(const Enemy& enemy) { return {enemy.col, enemy.row}; }
 
 // Sends the enemy back to the cell it came from; the height it had there is
-// restored too, so the next frame keeps it for a later return. Returns
+// restored too, so the next pass keeps it for a later return. Returns
 // whether the enemy changed its cell.
 bool goBack(Enemy& enemy)
 {
@@ -18,8 +18,6 @@ bool goBack(Enemy& enemy)
     enemy.col = enemy.prevCol;
     enemy.row = enemy.prevRow;
     enemy.raised = enemy.prevRaised;
-    enemy.target = standingPoint(pixelPosition(enemy.col, enemy.row), enemy.prevRaised);
-    enemy.moving = true;
     return moved;
 }
 
@@ -55,7 +53,7 @@ struct SweepOutcome {
 // Every enemy whose cell another enemy was last seen on goes back. Back on
 // its old cell it may meet another one there too, but going back again
 // changes nothing.
-SweepOutcome sweep(std::list<Enemy>& enemies, SeenCells& seen)
+SweepOutcome sweep(EnemyList& enemies, SeenCells& seen)
 {
     SweepOutcome outcome;
     std::size_t position = 0;
@@ -76,13 +74,13 @@ SweepOutcome sweep(std::list<Enemy>& enemies, SeenCells& seen)
 // enemies left together are all back where they came from and have nowhere
 // else to go, so they stay together. Going back twice changes nothing, so
 // there are at most enemies + 2 sweeps.
-void separateEnemies(Game& game)
+void separateEnemies(World& world)
 {
-    SeenCells seen(game.enemies.size());
-    SweepOutcome outcome = sweep(game.enemies, seen);
+    SeenCells seen(world.enemies.size());
+    SweepOutcome outcome = sweep(world.enemies, seen);
     bool firstSweep = true;
     while (outcome.matched && (outcome.moved || firstSweep)) {
-        outcome = sweep(game.enemies, seen);
+        outcome = sweep(world.enemies, seen);
         firstSweep = false;
     }
 }

@@ -1,9 +1,9 @@
 #include "play/EnemyStep.h"
 
-#include "game/Game.h"
 #include "play/Heights.h"
 #include "play/OneWayAxis.h"
 #include "world/HexDirection.h"
+#include "world/World.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ StepFooting footingOf(const Tile& tile)
     return footing;
 }
 
-bool enemyCanStep(const Game& game, Cell from, Cell to, int direction, bool water)
+bool enemyCanStep(const World& world, Cell from, Cell to, int direction, bool water)
 {
-    return footingAllowsStep(footingOf(game.tileAt(from.col, from.row)), footingOf(game.tileAt(to.col, to.row)),
+    return footingAllowsStep(footingOf(world.tileAt(from)), footingOf(world.tileAt(to)),
                              direction, water);
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-struct Game;
+struct World;
 struct Tile;
 
 // What the enemies' step rules make of a tile, read once so that a search can
@@ -38,4 +38,4 @@ inline bool footingAllowsStep(StepFooting from, StepFooting to, int direction, b
 }
 
 // The same rule for two cells of the field.
-bool enemyCanStep(const Game& game, Cell from, Cell to, int direction, bool water);
+bool enemyCanStep(const World& world, Cell from, Cell to, int direction, bool water);

@@ -1,37 +1,35 @@
 #include "play/EnemyTurn.h"
 
-#include "game/Game.h"
-#include "base/Random.h"
 #include "play/EnemyPath.h"
 #include "play/EnemySeparation.h"
 #include "play/EnemyStep.h"
 #include "play/Heights.h"
 #include "play/Outcome.h"
+#include "play/RuleOutput.h"
 #include "play/Spawning.h"
-#include "play/TerrainChange.h"
 #include "world/HexDirection.h"
-
+#include "world/World.h"
 
 namespace {
 
 Cell cellOf(const Enemy& enemy) { return {enemy.col, enemy.row}; }
 
-bool standsOnPlayer(const Game& game, const Enemy& enemy)
+bool standsOnPlayer(const World& world, const Enemy& enemy)
 {
-    return enemy.col == game.playerCol && enemy.row == game.playerRow;
+    return enemy.col == world.playerCol && enemy.row == world.playerRow;
 }
 
 // With no way to the player an enemy tries one random neighbour. The
 // direction is drawn even with seed 0, which keeps such enemies still, so
 // every enemy without a way takes one number whatever the seed. Only the
 // tile's own height counts here, not a box on it.
-bool randomStep(Game& game, Enemy& enemy)
+bool randomStep(World& world, Enemy& enemy)
 {
-    const int direction = random15::next() % 6 + 1;
+    const int direction = world.random.next() % 6 + 1;
     const Cell from = cellOf(enemy);
     const Cell to = clampToField(neighbour(from.col, from.row, direction));
-    if (game.moveSeed != 0 && enemyCanStep(game, from, to, direction, enemy.water)) {
-        stepTo(enemy, to.col, to.row, game.tileAt(to.col, to.row).raised);
+    if (world.moveSeed != 0 && enemyCanStep(world, from, to, direction, enemy.water)) {
+        stepTo(enemy, to.col, to.row, world.tileAt(to).raised);
         return true;
     }
     enemy.prevCol = enemy.col;
@@ -41,73 +39,73 @@ bool randomStep(Game& game, Enemy& enemy)
 
 // What an arriving enemy does to its tile; the search hears of any change.
 // Returns whether it stepped onto an armed trap.
-bool arrive(Game& game, const Enemy& enemy, PathSearch& search)
+bool arrive(World& world, RuleOutput& out, const Enemy& enemy, PathSearch& search)
 {
-    Tile& tile = game.tileAt(enemy.col, enemy.row);
+    Tile& tile = world.tileAt(enemy.col, enemy.row);
     const bool cracksFloe = enemy.water && tile.type == CrackedFloe;
     const bool sinksBoat = enemy.water && tile.objectType() == BoatKind;
     if (cracksFloe) {
-        becomeTerrain(game, tile, Water);
-        game.soundBank.playEffect(Effect::CrackBig);
+        becomeTerrain(tile, Water);
+        out.playEffect(Effect::CrackBig);
     }
     if (sinksBoat) {
         tile.object.reset();
-        game.soundBank.playEffect(Effect::CrackBig);
+        out.playEffect(Effect::CrackBig);
     }
     if (cracksFloe || sinksBoat)
-        search.tileChanged(game, cellOf(enemy));
+        search.tileChanged(world, cellOf(enemy));
     return tile.type == TrapOpen;
 }
 
 // One enemy's move. Returns whether it stepped onto an armed trap.
-bool act(Game& game, Enemy& enemy, PathSearch& search)
+bool act(World& world, RuleOutput& out, Enemy& enemy, PathSearch& search)
 {
-    if (const std::optional<Cell> next = search.nextCellTowardPlayer(game, enemy)) {
-        stepTo(enemy, next->col, next->row, isHighFooting(game.tileAt(next->col, next->row)));
-    } else if (!randomStep(game, enemy)) {
+    if (const std::optional<Cell> next = search.nextCellTowardPlayer(world, enemy)) {
+        stepTo(enemy, next->col, next->row, isHighFooting(world.tileAt(*next)));
+    } else if (!randomStep(world, enemy)) {
         return false;
     }
-    return arrive(game, enemy, search);
+    return arrive(world, out, enemy, search);
 }
 
-void catchTrappedEnemies(Game& game, int trappedCount)
+void catchTrappedEnemies(World& world, RuleOutput& out, int trappedCount)
 {
+    const MutedAfterFirst oneSound(out);
     for (int i = 0; i < trappedCount; ++i) {
-        for (auto enemy = game.enemies.begin(); enemy != game.enemies.end(); ++enemy) {
-            Tile& tile = game.tileAt(enemy->col, enemy->row);
+        for (auto enemy = world.enemies.begin(); enemy != world.enemies.end(); ++enemy) {
+            Tile& tile = world.tileAt(enemy->col, enemy->row);
             if (tile.type != TrapOpen)
                 continue;
-            becomeTerrain(game, tile, TrapClosed);
-            game.enemies.erase(enemy);
-            game.soundBank.playEffectOnce(Effect::TrapCatch);
+            becomeTerrain(tile, TrapClosed);
+            world.enemies.erase(enemy);
+            out.playEffectOnce(Effect::TrapCatch);
             break;
         }
     }
-    game.soundBank.muteOnce = false;
 }
 
 } // namespace
 
-void enemyTurn(Game& game)
+void enemyTurn(World& world, RuleOutput& out)
 {
     EnemyPathSearch search;
-    enemyTurn(game, search);
+    enemyTurn(world, out, search);
 }
 
-void enemyTurn(Game& game, PathSearch& search)
+void enemyTurn(World& world, RuleOutput& out, PathSearch& search)
 {
-    search.startTurn(game);
+    search.startTurn(world);
     int trappedCount = 0;
     // Water enemies act in both passes.
     for (const bool waterPass : {false, true}) {
-        for (Enemy& enemy : game.enemies)
-            if ((enemy.water || !waterPass) && !standsOnPlayer(game, enemy) && act(game, enemy, search))
+        for (Enemy& enemy : world.enemies)
+            if ((enemy.water || !waterPass) && !standsOnPlayer(world, enemy) && act(world, out, enemy, search))
                 ++trappedCount;
-        separateEnemies(game);
+        separateEnemies(world);
     }
-    catchTrappedEnemies(game, trappedCount);
-    if (game.spawnCounter == 0)
-        spawnEnemies(game);
-    advanceSpawnCounter(game);
-    lossCheck(game);
+    catchTrappedEnemies(world, out, trappedCount);
+    if (world.spawnCounter == 0)
+        spawnEnemies(world, out);
+    advanceSpawnCounter(world);
+    lossCheck(world, out);
 }

@@ -2,7 +2,8 @@
 
 #include <array>
 
-struct Game;
+struct World;
+class RuleOutput;
 
 // Per colour group: 0 no plate examined, 1 all examined plates pressed,
 // 2 a plate found not pressed.
@@ -10,13 +11,13 @@ using GroupStates = std::array<int, 3>;
 
 // The plate scan. A row's scan stops at its first unpressed plate, so later
 // plates of that row are not seen in this pass.
-GroupStates evaluatePlates(const Game& game);
+GroupStates evaluatePlates(const World& world);
 
 // Opens the gates of fully pressed groups and closes the others, crushing
 // what stands on a closing gate. At most one gate sound per pass.
-void applyGateRule(Game& game, const GroupStates& states);
+void applyGateRule(World& world, RuleOutput& out, const GroupStates& states);
 
-// What every pass does to the field before it is drawn, on every screen:
-// plates and gates, lifts raised while loaded, and one step of every glide
-// (objects, enemies, the player's figure).
-void updateFieldMechanics(Game& game);
+// What every pass of the main loop does to the field, on every screen:
+// plates and gates, lifts raised exactly while loaded, and every enemy
+// remembers the height it stands at.
+void settleField(World& world, RuleOutput& out);

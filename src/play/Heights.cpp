@@ -1,7 +1,7 @@
 #include "play/Heights.h"
 
-#include "game/Game.h"
+#include "world/World.h"
 
 bool isHighFooting(const Tile& tile) { return tile.raised || tile.objectType() == BoxKind; }
 
-bool standsHigh(const Game& game) { return isHighFooting(game.tileAt(game.playerCol, game.playerRow)); }
+bool standsHigh(const World& world) { return isHighFooting(world.tileAt(world.playerCol, world.playerRow)); }

@@ -1,6 +1,6 @@
 #pragma once
 
-struct Game;
+struct World;
 struct Tile;
 
 // Who stands here stands high: the tile is raised or carries a plain Box (a
@@ -8,4 +8,4 @@ struct Tile;
 bool isHighFooting(const Tile& tile);
 
 // The player's height for the height rules of steps and pushes.
-bool standsHigh(const Game& game);
+bool standsHigh(const World& world);

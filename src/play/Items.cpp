@@ -1,7 +1,7 @@
 #include "play/Items.h"
 
-#include "game/Game.h"
-#include "play/TerrainChange.h"
+#include "play/RuleOutput.h"
+#include "world/World.h"
 
 namespace {
 
@@ -17,56 +17,56 @@ constexpr ToolPickup toolPickups[] = {
     {SwordPickup, Sword},
 };
 
-void take(Game& game, Tile& tile, Item item, int leaves)
+void take(World& world, RuleOutput& out, Tile& tile, Item item, int leaves)
 {
-    game.items[item] = true;
-    becomeTerrain(game, tile, leaves);
-    game.soundBank.playEffect(Effect::Equip);
+    world.items[item] = true;
+    becomeTerrain(tile, leaves);
+    out.playEffect(Effect::Equip);
 }
 
 } // namespace
 
-void takeTool(Game& game, Tile& tile)
+void takeTool(World& world, RuleOutput& out, Tile& tile)
 {
     for (const ToolPickup& pickup : toolPickups)
         if (pickup.terrain == tile.type)
-            take(game, tile, pickup.tool, Ground);
+            take(world, out, tile, pickup.tool, Ground);
 }
 
-void takePlank(Game& game, Tile& tile)
+void takePlank(World& world, RuleOutput& out, Tile& tile)
 {
-    if (!game.items[PlankItem])
-        take(game, tile, PlankItem, Water);
+    if (!world.items[PlankItem])
+        take(world, out, tile, PlankItem, Water);
 }
 
-void setTrap(Game& game, Tile& tile)
+void setTrap(RuleOutput& out, Tile& tile)
 {
-    becomeTerrain(game, tile, TrapOpen);
-    game.soundBank.playEffect(Effect::TrapSet);
+    becomeTerrain(tile, TrapOpen);
+    out.playEffect(Effect::TrapSet);
 }
 
-void takeOrCloseTrap(Game& game, Tile& tile)
+void takeOrCloseTrap(World& world, RuleOutput& out, Tile& tile)
 {
-    if (!game.items[TrapItem]) {
-        take(game, tile, TrapItem, Ground);
+    if (!world.items[TrapItem]) {
+        take(world, out, tile, TrapItem, Ground);
         return;
     }
-    becomeTerrain(game, tile, TrapClosed);
-    game.soundBank.playEffect(Effect::TrapSet);
+    becomeTerrain(tile, TrapClosed);
+    out.playEffect(Effect::TrapSet);
 }
 
-void placeItem(Game& game, Cell target)
+void placeItem(World& world, RuleOutput& out, Cell target)
 {
-    Tile& tile = game.tileAt(target.col, target.row);
+    Tile& tile = world.tileAt(target);
     if (tile.object)
         return;
-    if (game.items[PlankItem] && tile.type == Water) {
-        game.items[PlankItem] = false;
-        becomeTerrain(game, tile, Plank);
-        game.soundBank.playEffect(Effect::Splash);
-    } else if (game.items[TrapItem] && tile.type == Ground) {
-        game.items[TrapItem] = false;
-        becomeTerrain(game, tile, TrapClosed);
-        game.soundBank.playEffect(Effect::TrapPlace);
+    if (world.items[PlankItem] && tile.type == Water) {
+        world.items[PlankItem] = false;
+        becomeTerrain(tile, Plank);
+        out.playEffect(Effect::Splash);
+    } else if (world.items[TrapItem] && tile.type == Ground) {
+        world.items[TrapItem] = false;
+        becomeTerrain(tile, TrapClosed);
+        out.playEffect(Effect::TrapPlace);
     }
 }

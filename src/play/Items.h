@@ -2,20 +2,21 @@
 
 #include "world/Grid.h"
 
-struct Game;
+struct World;
 struct Tile;
+class RuleOutput;
 
 // Steps toward items: the player stays, and the tile changes.
 // AxePickup, PickaxePickup, ShovelPickup, SwordPickup: the tool is held (also
 // when it already was) and the tile becomes Ground.
-void takeTool(Game& game, Tile& tile);
+void takeTool(World& world, RuleOutput& out, Tile& tile);
 // A plank lying in water is taken unless one is held already.
-void takePlank(Game& game, Tile& tile);
+void takePlank(World& world, RuleOutput& out, Tile& tile);
 // A laid trap is set.
-void setTrap(Game& game, Tile& tile);
+void setTrap(RuleOutput& out, Tile& tile);
 // A set trap is taken, or closed when a trap is held already.
-void takeOrCloseTrap(Game& game, Tile& tile);
+void takeOrCloseTrap(World& world, RuleOutput& out, Tile& tile);
 
 // The right button: lays the held plank into Water, or else the held trap
 // onto Ground, on a cell without an object.
-void placeItem(Game& game, Cell target);
+void placeItem(World& world, RuleOutput& out, Cell target);

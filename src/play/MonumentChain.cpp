@@ -1,8 +1,8 @@
 #include "play/MonumentChain.h"
 
-#include "game/Game.h"
 #include "play/Pushing.h"
 #include "world/HexDirection.h"
+#include "world/World.h"
 
 #include <optional>
 
@@ -11,7 +11,7 @@ namespace {
 bool carriesMonumentOf(const Tile& tile, int group)
 {
     const int kind = tile.objectType();
-    return (kind == MonumentKind || kind == BoxWithMonument) && tile.object->getGroup() == group;
+    return (kind == MonumentKind || kind == BoxWithMonument) && tile.object.getGroup() == group;
 }
 
 // Monuments further ahead move first, so one does not block the next. The
@@ -35,20 +35,20 @@ void scanAheadFirst(int direction, Visit visit)
 
 } // namespace
 
-void moveMonumentChain(Game& game, Cell pushedTo, int direction)
+void moveMonumentChain(World& world, RuleOutput& out, Cell pushedTo, int direction)
 {
-    const Tile& pushed = game.tileAt(pushedTo.col, pushedTo.row);
+    const Tile& pushed = world.tileAt(pushedTo);
     if (pushed.objectType() != MonumentKind)
         return;
-    const int group = pushed.object->getGroup();
+    const int group = pushed.object.getGroup();
     std::optional<Cell> lastDestination;
     scanAheadFirst(direction, [&](Cell cell) {
         if (cell == pushedTo || cell == lastDestination)
             return;
-        if (!carriesMonumentOf(game.tileAt(cell.col, cell.row), group))
+        if (!carriesMonumentOf(world.tileAt(cell), group))
             return;
         const Cell destination = clampToField(neighbour(cell.col, cell.row, direction));
-        pushObject(game, cell, destination);
+        pushObject(world, out, cell, destination);
         lastDestination = destination;
     });
 }

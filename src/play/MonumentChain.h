@@ -2,9 +2,10 @@
 
 #include "world/Grid.h"
 
-struct Game;
+struct World;
+class RuleOutput;
 
 // After a push in HexDirection `direction` that left a bare Monument on
 // `pushedTo`, every other monument of its group (bare or on a box) is pushed
 // one cell the same way; one that cannot move stays.
-void moveMonumentChain(Game& game, Cell pushedTo, int direction);
+void moveMonumentChain(World& world, RuleOutput& out, Cell pushedTo, int direction);

@@ -1,59 +1,59 @@
 #include "play/MovePlayer.h"
 
-#include "game/Game.h"
 #include "play/EnemyTurn.h"
 #include "play/OneWayAxis.h"
-#include "play/TerrainChange.h"
+#include "play/RuleOutput.h"
+#include "world/World.h"
 
 namespace {
 
 // A floe cracks under the player's last step and gives way under the next.
-void crackFloeBehind(Game& game, Tile& left)
+void crackFloeBehind(RuleOutput& out, Tile& left)
 {
     if (left.type == Floe) {
-        becomeTerrain(game, left, CrackedFloe);
-        game.soundBank.playEffect(Effect::Crack);
+        becomeTerrain(left, CrackedFloe);
+        out.playEffect(Effect::Crack);
     } else if (left.type == CrackedFloe) {
-        becomeTerrain(game, left, Water);
-        game.soundBank.playEffect(Effect::CrackBig);
+        becomeTerrain(left, Water);
+        out.playEffect(Effect::CrackBig);
     }
 }
 
-void strikeEnemyOn(Game& game, Cell cell)
+void strikeEnemyOn(World& world, RuleOutput& out, Cell cell)
 {
-    const auto victim = firstEnemyOn(game.enemies, cell.col, cell.row);
-    if (victim == game.enemies.end())
+    const auto victim = firstEnemyOn(world.enemies, cell.col, cell.row);
+    if (victim == world.enemies.end())
         return;
-    game.enemies.erase(victim);
-    game.soundBank.playEffect(Effect::Kill);
+    world.enemies.erase(victim);
+    out.playEffect(Effect::Kill);
 }
 
-void playArrivalSound(Game& game, const Tile& arrived)
+void playArrivalSound(RuleOutput& out, const Tile& arrived)
 {
     if (arrived.type == Ground || arrived.type == OneWay)
-        game.soundBank.playEffect(Effect::Step);
+        out.playEffect(Effect::Step);
     else if (arrived.type == Sanctuary)
-        game.soundBank.playEffect(Effect::Choir);
+        out.playEffect(Effect::Choir);
 }
 
 } // namespace
 
-bool movePlayer(Game& game, Cell to, int direction)
+bool movePlayer(World& world, RuleOutput& out, Cell to, int direction)
 {
-    Tile& left = game.tileAt(game.playerCol, game.playerRow);
-    const Tile& entered = game.tileAt(to.col, to.row);
+    Tile& left = world.tileAt(world.playerCol, world.playerRow);
+    const Tile& entered = world.tileAt(to);
     if (left.type == OneWay && !runsAlongOneWay(left.group, direction))
         return false;
-    if (enemyStandsOn(game.enemies, to.col, to.row) && !game.items[Sword])
+    if (enemyStandsOn(world.enemies, to.col, to.row) && !world.items[Sword])
         return false;
-    crackFloeBehind(game, left);
-    strikeEnemyOn(game, to);
+    crackFloeBehind(out, left);
+    strikeEnemyOn(world, out, to);
     if (entered.type == PressurePlate || left.type == PressurePlate)
-        game.soundBank.playEffect(Effect::ClickButton);
-    game.playerCol = to.col;
-    game.playerRow = to.row;
-    playArrivalSound(game, entered);
+        out.playEffect(Effect::ClickButton);
+    world.playerCol = to.col;
+    world.playerRow = to.row;
+    playArrivalSound(out, entered);
     // The figure glides there as frames are drawn.
-    enemyTurn(game);
+    enemyTurn(world, out);
     return true;
 }

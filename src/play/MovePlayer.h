@@ -2,7 +2,8 @@
 
 #include "world/Grid.h"
 
-struct Game;
+struct World;
+class RuleOutput;
 
 // The one real step of the player, onto `to` in HexDirection `direction`
 // (for a spring jump the landing cell two cells away). Refused, with nothing
@@ -10,4 +11,4 @@ struct Game;
 // enemy without the sword. Otherwise floes left behind crack or break, an
 // enemy there is struck down, the player moves and the enemies take their
 // turn. Returns whether the player moved.
-bool movePlayer(Game& game, Cell to, int direction);
+bool movePlayer(World& world, RuleOutput& out, Cell to, int direction);

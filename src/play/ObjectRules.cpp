@@ -1,11 +1,12 @@
 #include "play/ObjectRules.h"
 
-#include "game/Game.h"
 #include "play/Heights.h"
 #include "play/MonumentChain.h"
 #include "play/MovePlayer.h"
 #include "play/Pushing.h"
+#include "play/RuleOutput.h"
 #include "world/HexDirection.h"
+#include "world/World.h"
 
 namespace {
 
@@ -29,23 +30,23 @@ Reaction reactionTo(int kind, bool high, bool targetRaised)
     }
 }
 
-void pushAndFollow(Game& game, Cell target, int direction)
+void pushAndFollow(World& world, RuleOutput& out, Cell target, int direction)
 {
     const Cell destination = clampToField(neighbour(target.col, target.row, direction));
-    if (!pushObject(game, target, destination))
+    if (!pushObject(world, out, target, destination))
         return;
-    moveMonumentChain(game, destination, direction);
-    movePlayer(game, target, direction);
+    moveMonumentChain(world, out, destination, direction);
+    movePlayer(world, out, target, direction);
 }
 
 } // namespace
 
-void applyObjectRules(Game& game, Cell target, int direction)
+void applyObjectRules(World& world, RuleOutput& out, Cell target, int direction)
 {
-    const Tile& tile = game.tileAt(target.col, target.row);
-    switch (reactionTo(tile.objectType(), standsHigh(game), tile.raised)) {
-    case Reaction::Step: movePlayer(game, target, direction); break;
-    case Reaction::Push: pushAndFollow(game, target, direction); break;
+    const Tile& tile = world.tileAt(target);
+    switch (reactionTo(tile.objectType(), standsHigh(world), tile.raised)) {
+    case Reaction::Step: movePlayer(world, out, target, direction); break;
+    case Reaction::Push: pushAndFollow(world, out, target, direction); break;
     case Reaction::Stay: break;
     }
 }

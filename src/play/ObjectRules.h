@@ -2,9 +2,10 @@
 
 #include "world/Grid.h"
 
-struct Game;
+struct World;
+class RuleOutput;
 
 // A step onto walkable terrain, decided by the object on the target and the
 // player's height: step on, climb onto a box, push the object one cell on
 // (the monument chain follows, then the player steps in), or stay.
-void applyObjectRules(Game& game, Cell target, int direction);
+void applyObjectRules(World& world, RuleOutput& out, Cell target, int direction);

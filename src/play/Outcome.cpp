@@ -1,59 +1,22 @@
 #include "play/Outcome.h"
 
-#include "game/Game.h"
-#include "base/LayoutScale.h"
-#include "base/TextCodec.h"
-#include "base/Button.h"
+#include "play/RuleOutput.h"
+#include "play/SphereLeft.h"
 
-namespace {
-
-constexpr const char* wonText = "GESCHAFFT!";
-constexpr const char* lostText = "VERLOREN!";
-
-// Spheres held by a Box and Spheres on the border ring do not count.
-bool bareSphereLeft(const Game& game)
+void winCheck(World& world, RuleOutput& out)
 {
-    for (int col = 1; col < gridColumns - 1; ++col)
-        for (int row = 1; row < gridRows - 1; ++row)
-            if (game.tileAt(col, row).objectType() == SphereKind)
-                return true;
-    return false;
+    if (sphereLeft(world, winningScope))
+        return;
+    world.state = LevelState::Won;
+    out.playEffect(Effect::Win);
 }
 
-void endLevel(Game& game, Effect sound, const std::string& text, sf::Color colour)
+void lossCheck(World& world, RuleOutput& out)
 {
-    game.screen = Result;
-    game.soundBank.playEffect(sound);
-    showResult(game, text, colour);
+    if (!levelLost(world))
+        return;
+    world.state = LevelState::Lost;
+    out.playEffect(Effect::Fail);
 }
 
-} // namespace
-
-void winCheck(Game& game)
-{
-    if (!bareSphereLeft(game))
-        endLevel(game, Effect::Win, wonText, sf::Color::Green);
-}
-
-void lossCheck(Game& game)
-{
-    if (levelLost(game))
-        endLevel(game, Effect::Fail, lostText, sf::Color::Red);
-}
-
-LevelState levelState(const Game& game)
-{
-    if (game.screen != Result)
-        return LevelState::Playing;
-    return levelLost(game) ? LevelState::Lost : LevelState::Won;
-}
-
-bool levelLost(const Game& game) { return enemyStandsOn(game.enemies, game.playerCol, game.playerRow); }
-
-void showResult(Game& game, const std::string& text, sf::Color colour)
-{
-    const LayoutScale& s = layout();
-    game.resultText.setFillColor(colour);
-    game.resultText.setString(toDisplayString(text));
-    game.resultText.setPosition(s.W * 0.5f - shownWidth(game.resultText) * 0.5f, 130.0f * s.sy);
-}
+bool levelLost(const World& world) { return enemyStandsOn(world.enemies, world.playerCol, world.playerRow); }

@@ -1,11 +1,10 @@
 #include "play/PlayActions.h"
 
-#include "game/Game.h"
 #include "play/FieldMechanics.h"
 #include "play/Heights.h"
 #include "play/Items.h"
-#include "play/PlayerMarker.h"
 #include "play/StepRequest.h"
+#include "world/World.h"
 
 #include <cctype>
 
@@ -13,48 +12,54 @@ std::optional<PlayAction> actionOfLetter(char letter)
 {
     const bool upper = std::isupper(static_cast<unsigned char>(letter)) != 0;
     const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    for (const MovementKey& key : movementKeys)
-        if (key.letter == lower)
-            return PlayAction{key.direction, upper ? RequestKind::Placement : RequestKind::Step};
+    for (const ActionLetter& entry : actionLetters)
+        if (entry.letter == lower)
+            return PlayAction{entry.direction, upper ? RequestKind::Placement : RequestKind::Step};
     return std::nullopt;
 }
 
 char letterOf(PlayAction action)
 {
-    const char letter = movementKeys[action.direction - 1].letter;
+    const char letter = actionLetters[action.direction - 1].letter;
     return action.kind == RequestKind::Placement ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))
                                                  : letter;
 }
 
-bool requestToward(Game& game, Cell target, RequestKind kind)
+void turnFigure(World& world, int direction)
 {
-    const int direction = directionTowards({game.playerCol, game.playerRow}, target);
+    const bool towardLeft = direction == UpLeft || direction == DownLeft || direction == Left;
+    world.playerFacing = towardLeft ? Facing::Left : Facing::Right;
+}
+
+bool requestToward(World& world, RuleOutput& out, Cell target, RequestKind kind)
+{
+    const int direction = directionTowards(world.playerCell(), target);
     if (direction == 0)
         return false;
     // The figure looks where it was asked to go, even if it cannot.
-    turnFigure(game, direction);
-    return applyRequest(game, target, direction, kind);
+    turnFigure(world, direction);
+    return applyRequest(world, out, target, direction, kind);
 }
 
-bool applyRequest(Game& game, Cell target, int direction, RequestKind kind)
+bool applyRequest(World& world, RuleOutput& out, Cell target, int direction, RequestKind kind)
 {
-    if (game.tileAt(target.col, target.row).raised && !standsHigh(game))
+    if (world.tileAt(target).raised && !standsHigh(world))
         return false;
-    if (enemyStandsOn(game.enemies, target.col, target.row) && !game.items[Sword])
+    if (enemyStandsOn(world.enemies, target.col, target.row) && !world.items[Sword])
         return true;
     if (kind == RequestKind::Placement) {
-        placeItem(game, target);
+        placeItem(world, out, target);
         return true;
     }
-    requestStep(game, target, direction);
+    requestStep(world, out, target, direction);
     return false;
 }
 
 namespace {
 
-std::optional<Cell> actionTarget(const Game& game, PlayAction action)
+std::optional<Cell> actionTarget(const World& world, PlayAction action)
 {
-    const Cell aim = neighbour(game.playerCol, game.playerRow, action.direction);
+    const Cell aim = neighbour(world.playerCol, world.playerRow, action.direction);
     if (action.kind == RequestKind::Placement && isBorder(aim.col, aim.row))
         return std::nullopt;
     return clampToField(aim);
@@ -62,11 +67,11 @@ std::optional<Cell> actionTarget(const Game& game, PlayAction action)
 
 } // namespace
 
-void playAction(Game& game, PlayAction action)
+void playAction(World& world, RuleOutput& out, PlayAction action)
 {
-    if (const std::optional<Cell> target = actionTarget(game, action))
-        requestToward(game, *target, action.kind);
-    // Later frames only move the glides on: the plates see the same field, so
+    if (const std::optional<Cell> target = actionTarget(world, action))
+        requestToward(world, out, *target, action.kind);
+    // Later passes change nothing more: the plates see the same field, so
     // gates and lifts stay as this one leaves them.
-    updateFieldMechanics(game);
+    settleField(world, out);
 }

@@ -3,34 +3,31 @@
 #include "world/Grid.h"
 #include "world/HexDirection.h"
 
-#include <SFML/Window/Keyboard.hpp>
 #include <optional>
 
-struct Game;
+struct World;
+class RuleOutput;
 
-// The six movement keys, a hexagon around S on a German keyboard, where Y
-// sits bottom left. The letter names the key in a written sequence of
-// actions: lowercase for the key, uppercase for a right press on the same
-// neighbour.
-struct MovementKey {
+// The letters of a written sequence of actions: the six movement keys, a
+// hexagon around S on a German keyboard, where Y sits bottom left; lowercase
+// for the key, uppercase for a right press on the same neighbour.
+struct ActionLetter {
     char letter;
-    sf::Keyboard::Key key;
     int direction;
 };
 
-constexpr MovementKey movementKeys[] = {
-    {'w', sf::Keyboard::W, UpLeft},    {'e', sf::Keyboard::E, UpRight}, {'d', sf::Keyboard::D, Right},
-    {'x', sf::Keyboard::X, DownRight}, {'y', sf::Keyboard::Y, DownLeft}, {'a', sf::Keyboard::A, Left},
+constexpr ActionLetter actionLetters[] = {
+    {'w', UpLeft}, {'e', UpRight}, {'d', Right}, {'x', DownRight}, {'y', DownLeft}, {'a', Left},
 };
 
 constexpr bool inDirectionOrder()
 {
     for (int i = 0; i < 6; ++i)
-        if (movementKeys[i].direction != i + 1)
+        if (actionLetters[i].direction != i + 1)
             return false;
     return true;
 }
-static_assert(inDirectionOrder(), "movementKeys[d - 1] is the key of HexDirection d");
+static_assert(inDirectionOrder(), "actionLetters[d - 1] is the letter of HexDirection d");
 
 // A key press (or a left or middle press) steps or acts; a right press places
 // the held plank or trap.
@@ -46,21 +43,25 @@ struct PlayAction {
 std::optional<PlayAction> actionOfLetter(char letter);
 char letterOf(PlayAction action);
 
+// The figure looks toward the direction: left for the three directions on
+// the left (up-left, down-left, left), right for the others.
+void turnFigure(World& world, int direction);
+
 // The play screen's answer to a request toward `target`, a cell already
 // clamped to the inner field: the figure turns toward it, then the request
 // is applied. Returns whether the screen step ends here, without serving the
 // buttons.
-bool requestToward(Game& game, Cell target, RequestKind kind);
+bool requestToward(World& world, RuleOutput& out, Cell target, RequestKind kind);
 
 // The rules' part of a request toward `target`, the player's neighbour in
 // `direction`, once the figure has turned: the height and enemy rules filter
 // it, then the step or placement rules take it. Returns as requestToward.
-bool applyRequest(Game& game, Cell target, int direction, RequestKind kind);
+bool applyRequest(World& world, RuleOutput& out, Cell target, int direction, RequestKind kind);
 
 // The action as its key or press would do it on the play screen, followed by
-// the frame drawn after that step, which settles plates, gates and lifts.
-// A key's target is clamped to the inner field, so near the border it can be
-// the player's own cell or another neighbour; the outer ring lies outside the
-// field's area on the 1920 x 1080 screen, so a right press there asks for
-// nothing.
-void playAction(Game& game, PlayAction action);
+// the field mechanics of the pass after that step, which settle plates,
+// gates and lifts. A key's target is clamped to the inner field, so near the
+// border it can be the player's own cell or another neighbour; the outer ring
+// lies outside the field's area on the 1920 x 1080 screen, so a right press
+// there asks for nothing.
+void playAction(World& world, RuleOutput& out, PlayAction action);

@@ -1,15 +1,13 @@
 #include "play/PlayState.h"
 
-#include "game/Game.h"
-#include "base/Random.h"
-#include "play/PlayerMarker.h"
+#include "world/World.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
-using TileLook = PlayStateCodec::TileLook;
-using ObjectLook = PlayStateCodec::ObjectLook;
+static_assert(sizeof(Tile) == 6, "a tile is six bytes of plain values");
 
 // Numbers go out seven bits to a byte, so small ones (most of them) take one.
 class StateWriter {
@@ -22,11 +20,11 @@ public:
         }
         bytes.push_back(static_cast<char>(value));
     }
-    void signedNumber(int value) { number(static_cast<std::uint32_t>(value)); }
+    void byte(std::uint32_t value) { bytes.push_back(static_cast<char>(value & 0xFF)); }
     void word(std::uint32_t value)
     {
         for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<char>((value >> shift) & 0xFF));
+            byte(value >> shift);
     }
     std::string bytes;
 };
@@ -40,19 +38,19 @@ public:
     {
         std::uint32_t value = 0;
         for (int shift = 0; shift < 35 && at < bytes.size(); shift += 7) {
-            const auto byte = static_cast<unsigned char>(bytes[at++]);
-            value |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-            if ((byte & 0x80) == 0)
+            const auto next = static_cast<unsigned char>(bytes[at++]);
+            value |= static_cast<std::uint32_t>(next & 0x7F) << shift;
+            if ((next & 0x80) == 0)
                 break;
         }
         return value;
     }
-    int signedNumber() { return static_cast<int>(number()); }
+    std::uint32_t byte() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : 0u; }
     std::uint32_t word()
     {
         std::uint32_t value = 0;
-        for (int shift = 0; shift < 32 && at < bytes.size(); shift += 8)
-            value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at++])) << shift;
+        for (int shift = 0; shift < 32; shift += 8)
+            value |= byte() << shift;
         return value;
     }
 
@@ -61,289 +59,213 @@ private:
     std::size_t at = 0;
 };
 
-// Pictures go out as their sprite's number, 0 for none.
-std::uint32_t pictureNumber(const Game& game, const sf::Texture* texture)
-{
-    if (!texture || !game.pictures)
-        return 0;
-    const sf::Texture* first = game.pictures->sprites.data();
-    if (texture < first || texture >= first + spriteCount)
-        return 0;
-    return static_cast<std::uint32_t>(texture - first) + 1;
-}
-
-const sf::Texture* pictureOf(const Game& game, std::uint32_t number)
-{
-    if (number == 0 || number > static_cast<std::uint32_t>(spriteCount))
-        return nullptr;
-    return game.texture(static_cast<Sprite>(number - 1));
-}
-
-TileLook lookOf(const Tile& tile)
-{
-    return {tile.type, tile.group, tile.raised, tile.overlay.getPosition() != tile.position,
-            tile.overlay.getTexture()};
-}
-
-ObjectLook lookOf(const GameObject* object)
-{
-    if (!object)
-        return {};
-    ObjectLook look{object->type, object->group, object->shape.getTexture(), 0, nullptr};
-    if (isLoadedBox(object->type)) {
-        const GameObject& held = *static_cast<const Box&>(*object).held;
-        look.heldGroup = held.group;
-        look.heldTexture = held.shape.getTexture();
-    }
-    return look;
-}
-
-// The base follows from terrain and height as setTerrain gives it; the
-// overlay's picture and place are taken as they were, since lifts and gates
-// set them apart from setTerrain.
-void applyTileLook(Tile& tile, const TileLook& look)
-{
-    setTerrain(tile, look.type, look.raised, look.overlay);
-    tile.group = look.group;
-    tile.overlay.setPosition(standingPoint(tile.position, look.overlayLifted));
-}
-
-std::unique_ptr<GameObject> buildObject(const ObjectLook& look, sf::Vector2f point)
-{
-    if (!isLoadedBox(look.kind))
-        return makePlainObject(look.kind, look.group, look.texture, point);
-    std::unique_ptr<GameObject> box = makePlainObject(BoxKind, look.group, look.texture, point);
-    std::unique_ptr<GameObject> load = makePlainObject(carriedKind(look.kind), look.heldGroup, look.heldTexture, point);
-    box->hold(load);
-    return box;
-}
-
-// Objects rest where their cell's overlay stands, as the glides end.
-void applyObjectLook(Tile& tile, const ObjectLook& look)
-{
-    if (lookOf(tile.object.get()) != look)
-        tile.object = buildObject(look, tile.overlay.getPosition());
-    if (tile.object)
-        tile.object->snapTo(tile.overlay.getPosition());
-}
-
-void writeTileLook(StateWriter& out, const Game& game, const TileLook& look)
-{
-    out.signedNumber(look.type);
-    out.signedNumber(look.group);
-    out.number(static_cast<std::uint32_t>(look.raised) | static_cast<std::uint32_t>(look.overlayLifted) << 1);
-    out.number(pictureNumber(game, look.overlay));
-}
-
-TileLook readTileLook(StateReader& in, const Game& game)
-{
-    TileLook look;
-    look.type = in.signedNumber();
-    look.group = in.signedNumber();
-    const std::uint32_t flags = in.number();
-    look.raised = (flags & 1) != 0;
-    look.overlayLifted = (flags & 2) != 0;
-    look.overlay = pictureOf(game, in.number());
-    return look;
-}
-
-void writeObjectLook(StateWriter& out, const Game& game, const ObjectLook& look)
-{
-    out.signedNumber(look.kind);
-    if (look.kind == NoObject)
-        return;
-    out.signedNumber(look.group);
-    out.number(pictureNumber(game, look.texture));
-    if (!isLoadedBox(look.kind))
-        return;
-    out.signedNumber(look.heldGroup);
-    out.number(pictureNumber(game, look.heldTexture));
-}
-
-ObjectLook readObjectLook(StateReader& in, const Game& game)
-{
-    ObjectLook look;
-    look.kind = in.signedNumber();
-    if (look.kind == NoObject)
-        return look;
-    look.group = in.signedNumber();
-    look.texture = pictureOf(game, in.number());
-    if (!isLoadedBox(look.kind))
-        return look;
-    look.heldGroup = in.signedNumber();
-    look.heldTexture = pictureOf(game, in.number());
-    return look;
-}
-
-// The cells that differ from the level start, each as its index plus one,
-// ending with 0.
-template <typename Look, typename LookOfCell, typename Write>
-void writeChanges(StateWriter& out, const std::vector<Look>& start, LookOfCell lookOfCell, Write write)
-{
-    for (int index = 0; index < tileCount; ++index) {
-        const Look look = lookOfCell(index);
-        if (look == start[index])
-            continue;
-        out.number(static_cast<std::uint32_t>(index) + 1);
-        write(look);
-    }
-    out.number(0);
-}
-
-// Every cell gets the look of the level start unless the state lists it.
-template <typename Look, typename Read, typename Apply>
-void applyChanges(StateReader& in, const std::vector<Look>& start, Read read, Apply apply)
-{
-    std::uint32_t nextChanged = in.number();
-    for (int index = 0; index < tileCount; ++index) {
-        if (nextChanged == static_cast<std::uint32_t>(index) + 1) {
-            apply(index, read());
-            nextChanged = in.number();
-        } else {
-            apply(index, start[index]);
-        }
-    }
-}
-
-constexpr int itemBits = itemCount;
-
-std::uint32_t playerFlags(const Game& game)
-{
-    std::uint32_t flags = 0;
-    for (int item = 0; item < itemCount; ++item)
-        flags |= static_cast<std::uint32_t>(game.items[item]) << item;
-    return flags | static_cast<std::uint32_t>(isMirrored(game.playerMarker)) << itemBits;
-}
-
-void writePlayer(StateWriter& out, const Game& game)
-{
-    out.number(static_cast<std::uint32_t>(tileIndex(game.playerCol, game.playerRow)));
-    out.number(playerFlags(game));
-}
-
 Cell cellOfIndex(std::uint32_t index)
 {
     const int bounded = static_cast<int>(index % tileCount);
     return {bounded / gridRows, bounded % gridRows};
 }
 
-struct PlayerState {
-    Cell cell;
+// The player: cell, then items and facing in one number.
+constexpr std::uint32_t facesLeftBit = 1u << itemCount;
+
+void writePlayer(StateWriter& out, const World& world, bool withFacing)
+{
     std::uint32_t flags = 0;
-};
-
-PlayerState readPlayer(StateReader& in)
-{
-    PlayerState player;
-    player.cell = cellOfIndex(in.number());
-    player.flags = in.number();
-    return player;
-}
-
-// After the tiles, since the figure stands on its tile's height.
-void applyPlayer(Game& game, const PlayerState& player)
-{
-    game.playerCol = player.cell.col;
-    game.playerRow = player.cell.row;
     for (int item = 0; item < itemCount; ++item)
-        game.items[item] = (player.flags >> item & 1) != 0;
-    setMirrored(game.playerMarker, (player.flags >> itemBits & 1) != 0);
-    placeFigureAtOnce(game);
+        flags |= static_cast<std::uint32_t>(world.items[item]) << item;
+    if (withFacing && world.playerFacing == Facing::Left)
+        flags |= facesLeftBit;
+    out.number(static_cast<std::uint32_t>(tileIndex(world.playerCol, world.playerRow)));
+    out.number(flags);
 }
 
-constexpr std::uint32_t enemyRaised = 1;
-constexpr std::uint32_t enemyPrevRaised = 2;
-constexpr std::uint32_t enemyInWater = 4;
-constexpr std::uint32_t enemyMirrored = 8;
-
-void writeEnemy(StateWriter& out, const Game& game, const Enemy& enemy)
-{
-    out.number(static_cast<std::uint32_t>(tileIndex(enemy.col, enemy.row)));
-    out.number(static_cast<std::uint32_t>(tileIndex(enemy.prevCol, enemy.prevRow)));
-    out.number((enemy.raised ? enemyRaised : 0) | (enemy.prevRaised ? enemyPrevRaised : 0) |
-               (enemy.water ? enemyInWater : 0) | (isMirrored(enemy.shape) ? enemyMirrored : 0));
-    out.number(pictureNumber(game, enemy.shape.getTexture()));
-}
-
-// A standing enemy, as if its last glide had ended.
-Enemy readEnemy(StateReader& in, const Game& game)
+void readPlayer(StateReader& in, World& world)
 {
     const Cell cell = cellOfIndex(in.number());
-    const Cell previous = cellOfIndex(in.number());
     const std::uint32_t flags = in.number();
-    const sf::Texture* texture = pictureOf(game, in.number());
-    Enemy enemy = makeEnemy(texture, cell.col, cell.row, (flags & enemyRaised) != 0, (flags & enemyMirrored) != 0,
-                            (flags & enemyInWater) != 0);
-    enemy.prevCol = previous.col;
-    enemy.prevRow = previous.row;
-    enemy.prevRaised = (flags & enemyPrevRaised) != 0;
+    world.playerCol = cell.col;
+    world.playerRow = cell.row;
+    for (int item = 0; item < itemCount; ++item)
+        world.items[item] = (flags >> item & 1) != 0;
+    world.playerFacing = (flags & facesLeftBit) != 0 ? Facing::Left : Facing::Right;
+}
+
+// A tile in two bytes, four with an object: terrain with height, the goal's
+// look and whether an object follows; the group; the object's kind and group.
+constexpr std::uint32_t raisedBit = 1u << 5;
+constexpr std::uint32_t goalClosedBit = 1u << 6;
+constexpr std::uint32_t objectBit = 1u << 7;
+
+void writeTile(StateWriter& out, const Tile& tile, bool withGoalLook)
+{
+    out.byte(tile.type | (tile.raised ? raisedBit : 0) | (withGoalLook && tile.goalClosed ? goalClosedBit : 0) |
+             (tile.object ? objectBit : 0));
+    out.byte(static_cast<std::uint8_t>(tile.group));
+    if (!tile.object)
+        return;
+    out.byte(tile.object.type);
+    out.byte(static_cast<std::uint8_t>(tile.object.group));
+}
+
+Tile readTile(StateReader& in)
+{
+    Tile tile;
+    const std::uint32_t first = in.byte();
+    tile.type = static_cast<std::uint8_t>(first & 0x1F);
+    tile.raised = (first & raisedBit) != 0;
+    tile.goalClosed = (first & goalClosedBit) != 0;
+    tile.group = static_cast<std::int8_t>(in.byte());
+    if (first & objectBit) {
+        tile.object.type = static_cast<std::uint8_t>(in.byte());
+        tile.object.group = static_cast<std::int8_t>(in.byte());
+    }
+    return tile;
+}
+
+// An enemy in two bytes: its cell, height, kind, facing, and whether a third
+// byte tells where it came from (as one of the nine cells around it, or
+// else by number) and how high it stood there.
+constexpr std::uint32_t enemyRaised = 1u << 10;
+constexpr std::uint32_t enemyInWater = 1u << 11;
+constexpr std::uint32_t enemyFacesRight = 1u << 12;
+constexpr std::uint32_t enemyHasPast = 1u << 13;
+constexpr std::uint32_t farPast = 15;
+constexpr std::uint32_t pastRaised = 1u << 4;
+
+std::uint32_t pastCode(const Enemy& enemy)
+{
+    const int dc = enemy.prevCol - enemy.col;
+    const int dr = enemy.prevRow - enemy.row;
+    if (dc < -1 || dc > 1 || dr < -1 || dr > 1)
+        return farPast;
+    return static_cast<std::uint32_t>((dc + 1) * 3 + dr + 1);
+}
+
+void writeEnemy(StateWriter& out, const Enemy& enemy, bool withFacing, bool withPast)
+{
+    const bool hasPast =
+        withPast && (enemy.prevCol != enemy.col || enemy.prevRow != enemy.row || enemy.prevRaised != enemy.raised);
+    const std::uint32_t packed = static_cast<std::uint32_t>(tileIndex(enemy.col, enemy.row)) |
+                                 (enemy.raised ? enemyRaised : 0) | (enemy.water ? enemyInWater : 0) |
+                                 (withFacing && enemy.facing == Facing::Right ? enemyFacesRight : 0) |
+                                 (hasPast ? enemyHasPast : 0);
+    out.byte(packed);
+    out.byte(packed >> 8);
+    if (!hasPast)
+        return;
+    const std::uint32_t code = pastCode(enemy);
+    out.byte(code | (enemy.prevRaised ? pastRaised : 0));
+    if (code == farPast)
+        out.number(static_cast<std::uint32_t>(tileIndex(enemy.prevCol, enemy.prevRow)));
+}
+
+Enemy readEnemy(StateReader& in)
+{
+    const std::uint32_t low = in.byte();
+    const std::uint32_t packed = low | in.byte() << 8;
+    const Cell cell = cellOfIndex(packed & 0x3FF);
+    const Facing facing = (packed & enemyFacesRight) != 0 ? Facing::Right : Facing::Left;
+    Enemy enemy = makeEnemy(cell.col, cell.row, (packed & enemyRaised) != 0, facing, (packed & enemyInWater) != 0);
+    enemy.prevRaised = enemy.raised;
+    if ((packed & enemyHasPast) == 0)
+        return enemy;
+    const std::uint32_t past = in.byte();
+    const std::uint32_t code = past & 0xF;
+    enemy.prevRaised = (past & pastRaised) != 0;
+    if (code == farPast) {
+        const Cell previous = cellOfIndex(in.number());
+        enemy.prevCol = previous.col;
+        enemy.prevRow = previous.row;
+    } else {
+        enemy.prevCol = cell.col + static_cast<int>(code / 3) - 1;
+        enemy.prevRow = cell.row + static_cast<int>(code % 3) - 1;
+    }
     return enemy;
 }
 
-void readEnemies(StateReader& in, Game& game)
+// An enemy that shares its cell may be sent back where it came from before
+// it acts (the player struck the other one there); elsewhere that is always
+// written anew before anything reads it.
+std::vector<bool> sharesItsCell(const EnemyList& enemies)
 {
-    game.enemies.resize(in.number());
-    for (Enemy& enemy : game.enemies)
-        enemy = readEnemy(in, game);
+    std::array<std::uint8_t, tileCount> standing{};
+    for (const Enemy& enemy : enemies) {
+        std::uint8_t& count = standing[tileIndex(enemy.col, enemy.row)];
+        count = static_cast<std::uint8_t>(count < 2 ? count + 1 : 2);
+    }
+    std::vector<bool> shares;
+    shares.reserve(enemies.size());
+    for (const Enemy& enemy : enemies)
+        shares.push_back(standing[tileIndex(enemy.col, enemy.row)] > 1);
+    return shares;
 }
 
 } // namespace
 
-bool PlayStateCodec::TileLook::operator==(const TileLook& other) const
+PlayStateCodec::PlayStateCodec(const World& levelStart) : startTiles(levelStart.tiles)
 {
-    return type == other.type && group == other.group && raised == other.raised &&
-           overlayLifted == other.overlayLifted && overlay == other.overlay;
+    for (int index = 0; index < tileCount; ++index)
+        if (startTiles[index].objectType() == SpawnerKind)
+            startSpawners.push_back(index);
 }
 
-bool PlayStateCodec::ObjectLook::operator==(const ObjectLook& other) const
-{
-    return kind == other.kind && group == other.group && texture == other.texture && heldGroup == other.heldGroup &&
-           heldTexture == other.heldTexture;
-}
+std::string PlayStateCodec::encode(const World& world) const { return encode(world, Detail::Everything); }
 
-PlayStateCodec::PlayStateCodec(const Game& levelStart)
-{
-    startTiles.reserve(tileCount);
-    startObjects.reserve(tileCount);
-    for (const Tile& tile : levelStart.tiles) {
-        startTiles.push_back(lookOf(tile));
-        startObjects.push_back(lookOf(tile.object.get()));
-    }
-}
+std::string PlayStateCodec::encodeForRules(const World& world) const { return encode(world, Detail::RulesOnly); }
 
-std::string PlayStateCodec::encode(const Game& game) const
+std::string PlayStateCodec::encode(const World& world, Detail detail) const
 {
+    const bool everything = detail == Detail::Everything;
     StateWriter out;
-    writePlayer(out, game);
-    out.signedNumber(game.spawnCounter);
-    out.word(random15::state());
-    writeChanges(
-        out, startTiles, [&](int index) { return lookOf(game.tiles[index]); },
-        [&](const TileLook& look) { writeTileLook(out, game, look); });
-    writeChanges(
-        out, startObjects, [&](int index) { return lookOf(game.tiles[index].object.get()); },
-        [&](const ObjectLook& look) { writeObjectLook(out, game, look); });
-    out.number(static_cast<std::uint32_t>(game.enemies.size()));
-    for (const Enemy& enemy : game.enemies)
-        writeEnemy(out, game, enemy);
+    out.bytes.reserve(16 + 3 * world.enemies.size());
+    writePlayer(out, world, everything);
+    bool spawnerLeft = false;
+    for (const int index : startSpawners)
+        spawnerLeft = spawnerLeft || world.tiles[index].objectType() == SpawnerKind;
+    out.number(everything || spawnerLeft ? static_cast<std::uint32_t>(world.spawnCounter) : 0u);
+    out.word(world.random.state);
+    int previous = -1;
+    for (int index = 0; index < tileCount; ++index) {
+        const Tile& tile = world.tiles[index];
+        if (std::memcmp(&tile, &startTiles[index], sizeof(Tile)) == 0)
+            continue;
+        Tile written = tile;
+        if (!everything)
+            written.goalClosed = startTiles[index].goalClosed;
+        if (written == startTiles[index])
+            continue;
+        out.number(static_cast<std::uint32_t>(index - previous));
+        writeTile(out, written, true);
+        previous = index;
+    }
+    out.number(0);
+    out.number(static_cast<std::uint32_t>(world.enemies.size()));
+    if (everything) {
+        for (const Enemy& enemy : world.enemies)
+            writeEnemy(out, enemy, true, true);
+    } else {
+        const std::vector<bool> shares = sharesItsCell(world.enemies);
+        for (std::size_t i = 0; i < world.enemies.size(); ++i)
+            writeEnemy(out, world.enemies[i], false, shares[i]);
+    }
     return std::move(out.bytes);
 }
 
-void PlayStateCodec::restore(Game& game, const std::string& state) const
+void PlayStateCodec::restore(World& world, const std::string& state) const
 {
     StateReader in(state);
-    const PlayerState player = readPlayer(in);
-    game.spawnCounter = in.signedNumber();
-    random15::setState(in.word());
-    applyChanges(
-        in, startTiles, [&] { return readTileLook(in, game); },
-        [&](int index, const TileLook& look) {
-            if (lookOf(game.tiles[index]) != look)
-                applyTileLook(game.tiles[index], look);
-        });
-    applyChanges(
-        in, startObjects, [&] { return readObjectLook(in, game); },
-        [&](int index, const ObjectLook& look) { applyObjectLook(game.tiles[index], look); });
-    readEnemies(in, game);
-    applyPlayer(game, player);
+    readPlayer(in, world);
+    world.spawnCounter = static_cast<int>(in.number());
+    world.random.state = in.word();
+    world.tiles = startTiles;
+    int index = -1;
+    for (std::uint32_t gap = in.number(); gap != 0; gap = in.number()) {
+        index += static_cast<int>(gap);
+        const Tile tile = readTile(in);
+        if (index < tileCount)
+            world.tiles[index] = tile;
+    }
+    world.enemies.clear();
+    for (std::uint32_t count = in.number(); count > 0; --count)
+        world.enemies.push_back(readEnemy(in));
 }

@@ -1,57 +1,48 @@
 #pragma once
 
-#include <SFML/Graphics/Texture.hpp>
+#include "world/Grid.h"
+#include "world/Tile.h"
+
+#include <array>
 #include <string>
 #include <vector>
 
-struct Game;
-struct Tile;
+struct World;
 
-// Remembers the level as loaded; encodes the play state relative to it.
+// Remembers the level as loaded; encodes the world in play relative to it.
 //
 // A state holds everything play can change and nothing else: the player's
-// cell, facing and held items; the tiles whose terrain, height, group or look
-// differ from the level as loaded (so a gate's open or closed state and the
-// goal's look are there); the objects that differ; every enemy in list order
-// with its cell, previous cell, heights, kind and facing; the spawn counter;
-// the random generator's state. Equal play states give equal strings, so a
-// state can be compared and hashed as it is; the strings are a few bytes plus
-// a few for each change and each enemy.
+// cell, facing and held items; the tiles that differ from the level as
+// loaded, each in a few bytes; every enemy in list order in two bytes, three
+// when its last step or height is not where it stands; the spawn counter;
+// the random generator's state. Equal states give equal strings, so a state
+// can be compared and hashed as it is.
 //
-// Left out are what only follows from play: the screen and the result text
-// (restoring keeps them as they are), glides (restoring snaps everything onto
-// its place) and sounds (restoring plays none). Encode and restore work on the
-// Game the codec was made from, whose pictures they compare by address.
+// Left out is what play does not change (the level's settings), whether the
+// level has ended (restoring keeps that as it is: a won request changes no
+// state, so it is no action to count or take back), and what only the
+// pictures hold: restoring puts every figure and object where it rests.
 class PlayStateCodec {
 public:
-    explicit PlayStateCodec(const Game& levelStart);
+    explicit PlayStateCodec(const World& levelStart);
 
-    std::string encode(const Game& game) const;
-    // Takes a string this codec encoded; the field, the enemies, the figure,
-    // the counter and the generator become exactly what they were then.
-    void restore(Game& game, const std::string& state) const;
+    // Everything, so that undo gives back exactly what the player saw.
+    std::string encode(const World& world) const;
+    // Only what the rules read on: the facings, the goals' look, where an
+    // enemy alone on its cell came from and the spawn counter once no
+    // spawner is left are written alike, so that states the rules cannot
+    // tell apart are one state for a search.
+    std::string encodeForRules(const World& world) const;
 
-    // What the codec keeps of a tile and of the object on it.
-    struct TileLook {
-        int type = 0;
-        int group = 0;
-        bool raised = false;
-        bool overlayLifted = false;  // the overlay stands on the raised point
-        const sf::Texture* overlay = nullptr;
-        bool operator==(const TileLook& other) const;
-        bool operator!=(const TileLook& other) const { return !(*this == other); }
-    };
-    struct ObjectLook {
-        int kind = 0;
-        int group = 0;
-        const sf::Texture* texture = nullptr;
-        int heldGroup = 0;
-        const sf::Texture* heldTexture = nullptr;
-        bool operator==(const ObjectLook& other) const;
-        bool operator!=(const ObjectLook& other) const { return !(*this == other); }
-    };
+    // Takes a string this codec encoded; the world becomes exactly what it
+    // was then (for a string of encodeForRules, with those things alike).
+    void restore(World& world, const std::string& state) const;
 
 private:
-    std::vector<TileLook> startTiles;
-    std::vector<ObjectLook> startObjects;
+    enum class Detail { Everything, RulesOnly };
+    std::string encode(const World& world, Detail detail) const;
+
+    std::array<Tile, tileCount> startTiles;
+    // Play never makes a spawner, so these are the only cells to look at.
+    std::vector<int> startSpawners;
 };

@@ -1,24 +1,24 @@
 #include "play/Portals.h"
 
-#include "game/Game.h"
 #include "play/MovePlayer.h"
-#include "play/PlayerMarker.h"
+#include "play/RuleOutput.h"
+#include "world/World.h"
 
 #include <optional>
 
 namespace {
 
-std::optional<Cell> lastPartner(Game& game, Cell entered)
+std::optional<Cell> lastPartner(const World& world, RuleOutput& out, Cell entered)
 {
-    const int group = game.tileAt(entered.col, entered.row).group;
+    const int group = world.tileAt(entered).group;
     std::optional<Cell> partner;
     for (int row = 0; row < gridRows; ++row) {
         for (int col = 0; col < gridColumns; ++col) {
-            const Tile& tile = game.tileAt(col, row);
+            const Tile& tile = world.tileAt(col, row);
             if (tile.type != Portal || tile.group != group || Cell{col, row} == entered)
                 continue;
             if (!partner)
-                game.soundBank.playEffect(Effect::Portal);
+                out.playEffect(Effect::Portal);
             partner = Cell{col, row};
         }
     }
@@ -27,14 +27,14 @@ std::optional<Cell> lastPartner(Game& game, Cell entered)
 
 } // namespace
 
-void enterPortal(Game& game, Cell portal, int direction)
+void enterPortal(World& world, RuleOutput& out, Cell portal, int direction)
 {
-    if (!movePlayer(game, portal, direction))
+    if (!movePlayer(world, out, portal, direction))
         return;
     // The enemies have had their turn; the teleport is not another one.
-    if (const std::optional<Cell> partner = lastPartner(game, portal)) {
-        game.playerCol = partner->col;
-        game.playerRow = partner->row;
+    if (const std::optional<Cell> partner = lastPartner(world, out, portal)) {
+        world.playerCol = partner->col;
+        world.playerRow = partner->row;
     }
-    placeFigureAtOnce(game);
+    out.figureJumps();
 }

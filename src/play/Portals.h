@@ -2,9 +2,10 @@
 
 #include "world/Grid.h"
 
-struct Game;
+struct World;
+class RuleOutput;
 
 // The player steps onto the portal and, if that step happened, is carried
 // to the partner of the same group that comes last in row-major order (or
 // stays, when there is none). The figure appears there at once.
-void enterPortal(Game& game, Cell portal, int direction);
+void enterPortal(World& world, RuleOutput& out, Cell portal, int direction);

@@ -1,7 +1,9 @@
 #include "play/Pushing.h"
 
-#include "game/Game.h"
 #include "play/ObjectPlacement.h"
+#include "play/RuleOutput.h"
+#include "play/SphereLeft.h"
+#include "world/World.h"
 
 namespace {
 
@@ -27,11 +29,11 @@ bool takesPushedObjects(int terrain)
 
 // The checks that may refuse, in their order. The plate of another group and
 // the painter recolour the source tile on the way, refused or not.
-bool destinationAccepts(Game& game, Tile& source, Cell to)
+bool destinationAccepts(const World& world, Tile& source, Cell to)
 {
-    const Tile& destination = game.tileAt(to.col, to.row);
+    const Tile& destination = world.tileAt(to);
     const int kind = source.objectType();
-    if (enemyStandsOn(game.enemies, to.col, to.row))
+    if (enemyStandsOn(world.enemies, to.col, to.row))
         return false;
     // Objects are never pushed up a level.
     if (destination.raised && !source.raised)
@@ -59,32 +61,18 @@ bool destinationAccepts(Game& game, Tile& source, Cell to)
 }
 
 // What arrives: a box passes on its load, so a loaded box yields the load.
-std::unique_ptr<GameObject> rebuild(const Game& game, int kind, int group, sf::Vector2f point)
+GameObject arrivingObject(int kind, int group)
 {
-    const int arriving = isLoadedBox(kind) ? carriedKind(kind) : kind;
-    switch (arriving) {
-    case BoxKind: return makePlainObject(BoxKind, group, game.textureByCode[BoxEntry], point);
-    case SphereKind: return makePlainObject(SphereKind, group, game.groupTexture(Sprite::Sphere0, group), point);
-    default: return makePlainObject(MonumentKind, group, game.groupTexture(Sprite::Monument0, group), point);
-    }
+    return makePlainObject(isLoadedBox(kind) ? carriedKind(kind) : kind, group);
 }
 
-bool bareSphereLeftApartFrom(const Game& game, Cell ignored)
-{
-    for (int col = 0; col < gridColumns; ++col)
-        for (int row = 0; row < gridRows; ++row)
-            if (Cell{col, row} != ignored && game.tileAt(col, row).objectType() == SphereKind)
-                return true;
-    return false;
-}
-
-void openFirstGoal(Game& game)
+void openFirstGoal(World& world)
 {
     for (int row = 0; row < gridRows; ++row) {
         for (int col = 0; col < gridColumns; ++col) {
-            Tile& tile = game.tileAt(col, row);
+            Tile& tile = world.tileAt(col, row);
             if (tile.type == Goal) {
-                tile.overlay.setTexture(game.textureByCode[Goal], false);
+                tile.goalClosed = false;
                 return;
             }
         }
@@ -93,41 +81,44 @@ void openFirstGoal(Game& game)
 
 // The sphere on the source is still there and about to leave, so it does
 // not count as left.
-void dropIntoReceptacle(Game& game, Tile& receptacle, Cell source)
+void dropIntoReceptacle(World& world, RuleOutput& out, Tile& receptacle, Cell source)
 {
     receptacle.object.reset();
-    game.soundBank.playEffect(Effect::Dong);
-    if (!bareSphereLeftApartFrom(game, source))
-        openFirstGoal(game);
+    out.playEffect(Effect::Dong);
+    if (!sphereLeft(world, droppedSphereScope(source)))
+        openFirstGoal(world);
 }
 
 } // namespace
 
-bool pushObject(Game& game, Cell from, Cell to)
+bool pushObject(World& world, RuleOutput& out, Cell from, Cell to)
 {
-    Tile& source = game.tileAt(from.col, from.row);
-    Tile& destination = game.tileAt(to.col, to.row);
+    Tile& source = world.tileAt(from);
+    Tile& destination = world.tileAt(to);
     const int kind = source.objectType();
-    if (!isPushable(kind) || !destinationAccepts(game, source, to))
+    if (!isPushable(kind) || !destinationAccepts(world, source, to))
         return false;
 
-    int group = source.object->getGroup();
+    int group = source.object.getGroup();
     if (destination.type == Painter) {
         group = destination.group;
-        game.soundBank.playEffect(Effect::Painter);
+        out.playEffect(Effect::Painter);
     }
-    const bool landsHigh = destination.raised || destination.objectType() == BoxKind;
-    placeObject(destination, rebuild(game, kind, group, standingPoint(source.position, landsHigh)));
+    const bool ontoBox = destination.objectType() == BoxKind;
+    const bool landsHigh = destination.raised || ontoBox;
+    placeObject(destination, arrivingObject(kind, group));
+    // A plain box takes whatever arrives as its load.
+    out.objectArrives(to, from, landsHigh, ontoBox);
     if (destination.type == Receptacle && destination.objectType() == SphereKind)
-        dropIntoReceptacle(game, destination, from);
+        dropIntoReceptacle(world, out, destination, from);
 
     if (isLoadedBox(kind))
-        source.object->dropHeld();
+        dropHeld(source.object);
     else
         source.object.reset();
     if (source.type == Lift || destination.type == Lift)
-        game.soundBank.playEffect(Effect::Elevator);
+        out.playEffect(Effect::Elevator);
     if (source.type == PressurePlate || destination.type == PressurePlate)
-        game.soundBank.playEffect(Effect::ClickButton);
+        out.playEffect(Effect::ClickButton);
     return true;
 }

@@ -1,8 +1,9 @@
 #include "play/Springs.h"
 
-#include "game/Game.h"
 #include "play/MovePlayer.h"
+#include "play/RuleOutput.h"
 #include "world/HexDirection.h"
+#include "world/World.h"
 
 namespace {
 
@@ -15,13 +16,13 @@ bool offersLanding(const Tile& tile)
 
 } // namespace
 
-void springJump(Game& game, Cell spring, int direction)
+void springJump(World& world, RuleOutput& out, Cell spring, int direction)
 {
     const Cell landing = clampToField(neighbour(spring.col, spring.row, direction));
-    if (!offersLanding(game.tileAt(landing.col, landing.row)))
+    if (!offersLanding(world.tileAt(landing)))
         return;
-    if (enemyStandsOn(game.enemies, landing.col, landing.row) && !game.items[Sword])
+    if (enemyStandsOn(world.enemies, landing.col, landing.row) && !world.items[Sword])
         return;
-    game.soundBank.playEffect(Effect::Spring);
-    movePlayer(game, landing, direction);
+    out.playEffect(Effect::Spring);
+    movePlayer(world, out, landing, direction);
 }

@@ -1,6 +1,5 @@
 #include "play/StepRequest.h"
 
-#include "game/Game.h"
 #include "play/Boats.h"
 #include "play/Heights.h"
 #include "play/Items.h"
@@ -11,78 +10,79 @@
 #include "play/Portals.h"
 #include "play/Springs.h"
 #include "play/Tools.h"
+#include "world/World.h"
 
 namespace {
 
-void stepOntoWater(Game& game, Cell target, int direction)
+void stepOntoWater(World& world, RuleOutput& out, Cell target, int direction)
 {
-    if (game.tileAt(target.col, target.row).objectType() == BoatKind)
-        movePlayer(game, target, direction);
-    else if (game.tileAt(game.playerCol, game.playerRow).objectType() == BoatKind)
-        rowBoat(game, target, direction);
+    if (world.tileAt(target).objectType() == BoatKind)
+        movePlayer(world, out, target, direction);
+    else if (world.tileAt(world.playerCol, world.playerRow).objectType() == BoatKind)
+        rowBoat(world, out, target, direction);
 }
 
-bool standsOnPlateOfGroup(const Game& game, int group)
+bool standsOnPlateOfGroup(const World& world, int group)
 {
-    const Tile& standing = game.tileAt(game.playerCol, game.playerRow);
+    const Tile& standing = world.tileAt(world.playerCol, world.playerRow);
     return standing.type == PressurePlate && standing.group == group;
 }
 
 // Off the plate that holds this gate open the gate would close under the
 // player, so that step is refused.
-void stepOntoOpenGate(Game& game, Cell target, int direction)
+void stepOntoOpenGate(World& world, RuleOutput& out, Cell target, int direction)
 {
-    if (!standsOnPlateOfGroup(game, game.tileAt(target.col, target.row).group))
-        applyObjectRules(game, target, direction);
+    if (!standsOnPlateOfGroup(world, world.tileAt(target).group))
+        applyObjectRules(world, out, target, direction);
 }
 
 // Dug or not: from high up, a box on a mound below can still be climbed onto
 // or its load pushed on, with the same plate check as for an open gate.
-void stepTowardMound(Game& game, Tile& mound, Cell target, int direction)
+void stepTowardMound(World& world, RuleOutput& out, Tile& mound, Cell target, int direction)
 {
-    useTool(game, mound);
+    useTool(world, out, mound);
     const int kind = mound.objectType();
-    if (standsHigh(game) && !mound.raised && (kind == BoxKind || isLoadedBox(kind)) &&
-        !standsOnPlateOfGroup(game, mound.group))
-        applyObjectRules(game, target, direction);
+    if (standsHigh(world) && !mound.raised && (kind == BoxKind || isLoadedBox(kind)) &&
+        !standsOnPlateOfGroup(world, mound.group))
+        applyObjectRules(world, out, target, direction);
 }
 
-void stepOntoOneWay(Game& game, const Tile& oneWay, Cell target, int direction)
+void stepOntoOneWay(World& world, RuleOutput& out, const Tile& oneWay, Cell target, int direction)
 {
     // Off its axis a one-way tile is entered only by dropping onto it from above.
-    if (runsAlongOneWay(oneWay.group, direction) || (!oneWay.raised && standsHigh(game)))
-        movePlayer(game, target, direction);
+    if (runsAlongOneWay(oneWay.group, direction) || (!oneWay.raised && standsHigh(world)))
+        movePlayer(world, out, target, direction);
 }
 
 } // namespace
 
-void requestStep(Game& game, Cell target, int direction)
+void requestStep(World& world, RuleOutput& out, Cell target, int direction)
 {
-    Tile& tile = game.tileAt(target.col, target.row);
+    Tile& tile = world.tileAt(target);
     switch (tile.type) {
     case Water:
-    case Sanctuary: stepOntoWater(game, target, direction); break;
+    case Sanctuary: stepOntoWater(world, out, target, direction); break;
     case Ground:
     case PressurePlate:
     case Lift:
     case Painter:
     case Floe:
-    case CrackedFloe: applyObjectRules(game, target, direction); break;
+    case CrackedFloe: applyObjectRules(world, out, target, direction); break;
     case Tree:
-    case Rock: useTool(game, tile); break;
-    case Mound: stepTowardMound(game, tile, target, direction); break;
+    case Rock: useTool(world, out, tile); break;
+    case Mound: stepTowardMound(world, out, tile, target, direction); break;
     case AxePickup:
     case PickaxePickup:
     case ShovelPickup:
-    case SwordPickup: takeTool(game, tile); break;
-    case Plank: takePlank(game, tile); break;
-    case TrapClosed: setTrap(game, tile); break;
-    case TrapOpen: takeOrCloseTrap(game, tile); break;
-    case Goal: winCheck(game); break;
-    case Portal: enterPortal(game, target, direction); break;
-    case Spring: springJump(game, target, direction); break;
-    case OneWay: stepOntoOneWay(game, tile, target, direction); break;
-    case GateOpen: stepOntoOpenGate(game, target, direction); break;
+    case SwordPickup: takeTool(world, out, tile); break;
+    case Plank: takePlank(world, out, tile); break;
+    case TrapClosed: setTrap(out, tile); break;
+    case TrapOpen: takeOrCloseTrap(world, out, tile); break;
+    case Goal: winCheck(world, out); break;
+    case Portal: enterPortal(world, out, target, direction); break;
+    case Spring: springJump(world, out, target, direction); break;
+    case OneWay: stepOntoOneWay(world, out, tile, target, direction); break;
+    case GateOpen: stepOntoOpenGate(world, out, target, direction); break;
     default: break;  // closed gates, receptacles, no terrain: the player stays
     }
 }

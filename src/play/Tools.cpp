@@ -1,8 +1,8 @@
 #include "play/Tools.h"
 
-#include "game/Game.h"
 #include "play/Heights.h"
-#include "play/TerrainChange.h"
+#include "play/RuleOutput.h"
+#include "world/World.h"
 
 namespace {
 
@@ -20,15 +20,15 @@ constexpr ToolUse toolUses[] = {
 
 } // namespace
 
-void useTool(Game& game, Tile& tile)
+void useTool(World& world, RuleOutput& out, Tile& tile)
 {
     for (const ToolUse& use : toolUses) {
         if (use.terrain != tile.type)
             continue;
-        if (!game.items[use.tool] || tile.raised != standsHigh(game))
+        if (!world.items[use.tool] || tile.raised != standsHigh(world))
             return;
-        becomeTerrain(game, tile, Ground);
-        game.soundBank.playEffect(use.sound);
+        becomeTerrain(tile, Ground);
+        out.playEffect(use.sound);
         return;
     }
 }

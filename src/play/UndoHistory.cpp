@@ -6,20 +6,20 @@ void UndoHistory::clear()
     states.clear();
 }
 
-std::string UndoHistory::stateOf(const Game& game)
+std::string UndoHistory::stateOf(const World& world)
 {
     if (!codec)
-        codec.emplace(game);
-    return codec->encode(game);
+        codec.emplace(world);
+    return codec->encode(world);
 }
 
 void UndoHistory::record(std::string before) { states.push_back(std::move(before)); }
 
-bool UndoHistory::undo(Game& game)
+bool UndoHistory::undo(World& world)
 {
     if (states.empty())
         return false;
-    codec->restore(game, states.back());
+    codec->restore(world, states.back());
     states.pop_back();
     return true;
 }

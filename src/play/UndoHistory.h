@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-struct Game;
+struct World;
 
 // The play states before each action of the level in play, newest last, so
 // that actions can be taken back one by one down to the level's start. An
@@ -17,14 +17,14 @@ public:
     // A level was loaded: nothing to take back.
     void clear();
 
-    // The state of the game as it is now. The first state asked for after a
+    // The state of the world as it is now. The first state asked for after a
     // load also becomes the reference the others are encoded against.
-    std::string stateOf(const Game& game);
+    std::string stateOf(const World& world);
     void record(std::string before);
 
     // Restores the state before the last action and forgets it; false when
     // there is none.
-    bool undo(Game& game);
+    bool undo(World& world);
 
     int actionCount() const { return static_cast<int>(states.size()); }
 

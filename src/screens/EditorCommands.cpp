@@ -1,14 +1,11 @@
 #include "screens/EditorCommands.h"
 
 #include "game/Game.h"
-#include "base/Random.h"
-#include "screens/ScreenInput.h"
-#include "game/TextureTable.h"
-#include "screens/EditorPainting.h"
-#include "screens/Palette.h"
-#include "levels/LevelSaver.h"
+#include "game/LevelInPlay.h"
 #include "levels/Placement.h"
 #include "screens/Captions.h"
+#include "screens/EditorPainting.h"
+#include "screens/ScreenInput.h"
 #include "screens/ScreenLayout.h"
 
 #include <cstdint>
@@ -29,25 +26,26 @@ const char* const refusedNameHint = "Ung\xFCltiger Levelname!";
 // it still shows the hover colour.
 void stepSpawnRate(Game& game, Button& arrow, int step, bool withinLimit)
 {
-    if (!arrow.hitTest(game.mousePos) || !mousePressPending(game) || !withinLimit)
+    if (!arrow.hitTest(game.ui.mousePos) || !mousePressPending(game) || !withinLimit)
         return;
-    game.soundBank.playEffect(Effect::Click);
-    game.spawnRate += step;
-    game.buttons[SpawnRateLabelButton].setLabel(spawnRateCaption(game.spawnRate));
+    game.assets.soundBank.playEffect(Effect::Click);
+    game.world.spawnRate += step;
+    game.ui.buttons[SpawnRateLabelButton].setLabel(spawnRateCaption(game.world.spawnRate));
 }
 
 void setSeed(Game& game, int seed)
 {
-    game.moveSeed = seed;
-    game.buttons[SeedButton].setLabel(seedCaption(seed));
+    game.world.moveSeed = seed;
+    game.ui.buttons[SeedButton].setLabel(seedCaption(seed));
 }
 
 // Five digits, 10000 to 42767, from the game's generator seeded anew with
 // the old seed and the clock.
 void drawNewSeed(Game& game)
 {
-    random15::seed(static_cast<std::uint32_t>(game.moveSeed) + static_cast<std::uint32_t>(std::time(nullptr)));
-    setSeed(game, random15::next() + 10000);
+    Random15& random = game.world.random;
+    random.seed(static_cast<std::uint32_t>(game.world.moveSeed) + static_cast<std::uint32_t>(std::time(nullptr)));
+    setSeed(game, random.next() + 10000);
 }
 
 // Presets replace only the field: the level keeps its name and settings, so
@@ -58,11 +56,11 @@ void loadPreset(Game& game, int number) { openLevel(game, "preset_" + std::to_st
 // under the hint.
 void saveTypedName(Game& game)
 {
-    const std::string text = game.editorNameField.labelText();
+    const std::string text = game.ui.editorNameField.labelText();
     if (text.empty())
-        game.editorNameField.setLabel(noNameHint);
+        game.ui.editorNameField.setLabel(noNameHint);
     else if (text.size() < minimumNameLength)
-        game.editorNameField.setLabel(shortNameHint);
+        game.ui.editorNameField.setLabel(shortNameHint);
     else
         saveEditedLevel(game, text);
 }
@@ -71,49 +69,44 @@ void saveTypedName(Game& game)
 
 void clearField(Game& game)
 {
-    game.enemies.clear();
+    World& world = game.world;
+    world.enemies.clear();
     for (int col = 1; col < gridColumns - 1; ++col)
         for (int row = 1; row < gridRows - 1; ++row) {
-            Tile& tile = game.tileAt(col, row);
+            Tile& tile = world.tileAt(col, row);
             tile.object.reset();
             resetToWater(tile);
         }
-    constexpr Cell start{17, 12};
-    resetToGround(game.tileAt(start.col, start.row));
-    placePlayer(game, start.col, start.row);
+    putPlayerOnStartCell(world);
+    game.output.figureJumps();
 }
 
-void cycleGroup(Game& game)
-{
-    game.currentGroup = (game.currentGroup + 1) % 3;
-    pointGroupTextures(game, game.currentGroup);
-    showGroupOnPalette(game);
-}
+void cycleGroup(Game& game) { game.ui.currentGroup = (game.ui.currentGroup + 1) % 3; }
 
 void saveEditedLevel(Game& game, const std::string& name)
 {
     switch (saveLevel(game, name)) {
     case SaveOutcome::Saved: showLevelTitle(game, name); break;
-    case SaveOutcome::RefusedName: game.editorNameField.setLabel(refusedNameHint); break;
+    case SaveOutcome::RefusedName: game.ui.editorNameField.setLabel(refusedNameHint); break;
     case SaveOutcome::NotWritten: break;
     }
 }
 
 void runEditorCommands(Game& game)
 {
-    if (buttonFires(game, game.buttons[ClearFieldButton]))
+    if (buttonFires(game, game.ui.buttons[ClearFieldButton]))
         clearField(game);
-    if (buttonFires(game, game.buttons[ChangeDesignButton]))
+    if (buttonFires(game, game.ui.buttons[ChangeDesignButton]))
         cycleGroup(game);
-    stepSpawnRate(game, game.buttons[SpawnRateUpButton], +1, game.spawnRate < highestSpawnRate);
-    stepSpawnRate(game, game.buttons[SpawnRateDownButton], -1, game.spawnRate > lowestSpawnRate);
-    if (buttonFires(game, game.buttons[SeedZeroButton]))
+    stepSpawnRate(game, game.ui.buttons[SpawnRateUpButton], +1, game.world.spawnRate < highestSpawnRate);
+    stepSpawnRate(game, game.ui.buttons[SpawnRateDownButton], -1, game.world.spawnRate > lowestSpawnRate);
+    if (buttonFires(game, game.ui.buttons[SeedZeroButton]))
         setSeed(game, 0);
-    if (buttonFires(game, game.buttons[SeedButton]))
+    if (buttonFires(game, game.ui.buttons[SeedButton]))
         drawNewSeed(game);
     for (int preset = 0; preset < presetCount; ++preset)
-        if (buttonFires(game, game.buttons[FirstPresetButton + preset]))
+        if (buttonFires(game, game.ui.buttons[FirstPresetButton + preset]))
             loadPreset(game, preset + 1);
-    if (buttonFires(game, game.buttons[SaveButton]))
+    if (buttonFires(game, game.ui.buttons[SaveButton]))
         saveTypedName(game);
 }

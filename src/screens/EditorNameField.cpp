@@ -1,8 +1,6 @@
 #include "screens/EditorNameField.h"
 
 #include "game/Game.h"
-#include "screens/ScreenInput.h"
-#include "base/TextCodec.h"
 #include "screens/EditorCommands.h"
 #include "screens/NameField.h"
 
@@ -11,39 +9,23 @@
 namespace {
 
 // Characters that cannot stand in a file name on the systems the game runs
-// on, and the space.
-bool isRefusedInName(char byte) { return byte != '\0' && std::strchr(" \"*/:<>?\\|", byte) != nullptr; }
+// on, and the space, are not taken.
+bool fitsAFileName(char byte) { return byte == '\0' || std::strchr(" \"*/:<>?\\|", byte) == nullptr; }
 
 // Enter saves under the typed name, or under the level's own name when the
 // field is empty; the three-character minimum of "Speichern" does not apply.
 void saveOnEnter(Game& game)
 {
-    game.soundBank.playEffect(Effect::Click);
-    const std::string text = game.editorNameField.labelText();
+    game.assets.soundBank.playEffect(Effect::Click);
+    const std::string text = game.ui.editorNameField.labelText();
     saveEditedLevel(game, text.empty() ? game.levelName : text);
-    endNameInput(game, game.editorNameField);
-}
-
-void typeIntoEditorField(Game& game)
-{
-    const TypedCharacter typed = readTypedCharacter(game.event.text.unicode);
-    switch (typed.kind) {
-    case TypedCharacter::Backspace: eraseLastCharacter(game.editorNameField); break;
-    case TypedCharacter::Enter: saveOnEnter(game); break;
-    case TypedCharacter::Append:
-        if (!isRefusedInName(typed.byte))
-            appendCharacter(game.editorNameField, typed.byte);
-        break;
-    case TypedCharacter::Ignore: break;
-    }
+    endNameInput(game, game.ui.editorNameField);
 }
 
 } // namespace
 
 void handleEditorNameField(Game& game)
 {
-    if (mousePressPending(game))
-        game.inputFocus = game.editorNameField.hitTestField(game.mousePos);
-    if (game.inputFocus && game.eventPending && game.event.type == sf::Event::TextEntered)
-        typeIntoEditorField(game);
+    if (typeIntoField(game, game.ui.editorNameField, fitsAFileName))
+        saveOnEnter(game);
 }

@@ -1,10 +1,9 @@
 #include "screens/EditorPainting.h"
 
 #include "game/Game.h"
-#include "screens/Palette.h"
 #include "levels/Placement.h"
 #include "play/ObjectPlacement.h"
-#include "world/GameObject.h"
+#include "screens/Palette.h"
 
 namespace {
 
@@ -24,14 +23,16 @@ void paintPlayerStart(Game& game, Tile& tile, Cell cell)
 {
     resetToGround(tile);
     tile.object.reset();
-    placePlayer(game, cell.col, cell.row);
-    faceEnemiesTowardsPlayer(game);
+    game.world.playerCol = cell.col;
+    game.world.playerRow = cell.row;
+    game.output.figureJumps();
+    faceEnemiesTowardsPlayer(game.world);
 }
 
 // The field holds at most one Goal: a new one moves it.
-void removeGoals(Game& game)
+void removeGoals(World& world)
 {
-    for (Tile& tile : game.tiles)
+    for (Tile& tile : world.tiles)
         if (tile.type == Goal)
             resetToGround(tile);
 }
@@ -40,14 +41,12 @@ void paintTerrain(Game& game, Tile& tile, int terrain)
 {
     tile.object.reset();
     if (terrain == Goal)
-        removeGoals(game);
+        removeGoals(game.world);
     if (terrain == Water)
         resetToWater(tile);
-    else if (terrain == Ground)
-        resetToGround(tile);
     else
-        setTerrain(tile, terrain, tile.raised, game.textureByCode[terrain]);
-    tile.group = game.currentGroup;
+        setTerrain(tile, terrain, tile.raised);
+    tile.group = static_cast<std::int8_t>(game.ui.currentGroup);
 }
 
 int objectKindOf(int brush)
@@ -56,13 +55,13 @@ int objectKindOf(int brush)
     case BoxBrush: return BoxKind;
     case SphereBrush: return SphereKind;
     case MonumentBrush: return MonumentKind;
-    case BoatBrush: return BoatKind;
-    default: return SpawnerKind;
+    default: return BoatKind;
     }
 }
 
 // Objects stand on plain ground, on a lift or on a plate; a boat on water.
-void paintObject(Game& game, Tile& tile, int brush)
+// What a plain Box takes on top is put there, above the box, at once.
+void paintObject(Game& game, Tile& tile, Cell cell, int brush)
 {
     if (tile.type != Lift && tile.type != PressurePlate)
         resetToGround(tile);
@@ -71,55 +70,53 @@ void paintObject(Game& game, Tile& tile, int brush)
         return;
     if (brush == BoatBrush)
         resetToWater(tile);
-    const bool high = tile.raised || (brush != BoatBrush && onPlainBox);
-    placeObject(tile, makeObject(game, objectKindOf(brush), false, standingPoint(tile.position, high)));
+    const bool asLoad = brush != BoatBrush && onPlainBox;
+    placeObject(tile, makePlainObject(objectKindOf(brush), game.ui.currentGroup));
+    game.output.objectArrives(cell, cell, tile.raised || asLoad, asLoad);
 }
 
-void paintSpawner(Game& game, Tile& tile)
+void paintSpawner(Tile& tile)
 {
     tile.object.reset();
-    const bool water = resetToWaterOrGround(tile);
-    placeObject(tile, makeObject(game, SpawnerKind, water, standingPoint(tile.position, tile.raised)));
+    resetToWaterOrGround(tile);
+    placeObject(tile, makePlainObject(SpawnerKind, 0));
 }
 
 void paintEnemy(Game& game, Tile& tile, Cell cell)
 {
     tile.object.reset();
     const bool water = resetToWaterOrGround(tile);
-    // The entry keeps the look of the enemy placed last.
-    game.textureByCode[EnemyEntry] = game.texture(water ? Sprite::EnemyWater : Sprite::EnemyLand);
-    const bool mirrored = facesPlayerMirrored(cell.col, cell.row, game.playerCol);
-    game.enemies.push_back(
-        makeEnemy(game.textureByCode[EnemyEntry], cell.col, cell.row, tile.raised, mirrored, water));
+    const Facing facing = facingTowardPlayer(cell.col, cell.row, game.world.playerCol);
+    game.world.enemies.push_back(makeEnemy(cell.col, cell.row, tile.raised, facing, water));
 }
 
 } // namespace
 
-void resetToGround(Tile& tile) { setTerrain(tile, Ground, tile.raised, nullptr); }
+void resetToGround(Tile& tile) { setTerrain(tile, Ground, tile.raised); }
 
-void resetToWater(Tile& tile) { setTerrain(tile, Water, false, nullptr); }
+void resetToWater(Tile& tile) { setTerrain(tile, Water, false); }
 
 void paintCell(Game& game, Cell cell)
 {
-    Tile& tile = game.tileAt(cell.col, cell.row);
-    const int brush = game.selectedBrush;
+    Tile& tile = game.world.tileAt(cell);
+    const int brush = game.ui.selectedBrush;
     if (brush == PlayerBrush)
         paintPlayerStart(game, tile, cell);
     else if (brush <= LastTerrainBrush)
         paintTerrain(game, tile, brush);
     else if (brush <= BoatBrush)
-        paintObject(game, tile, brush);
+        paintObject(game, tile, cell, brush);
     else if (brush == SpawnerBrush)
-        paintSpawner(game, tile);
+        paintSpawner(tile);
     else
         paintEnemy(game, tile, cell);
 }
 
 void clearCell(Game& game, Cell cell)
 {
-    Tile& tile = game.tileAt(cell.col, cell.row);
+    Tile& tile = game.world.tileAt(cell);
     if (isLoadedBox(tile.objectType()))
-        tile.object->dropHeld();
+        dropHeld(tile.object);
     else
         tile.object.reset();
     resetToWaterOrGround(tile);
@@ -127,24 +124,25 @@ void clearCell(Game& game, Cell cell)
 
 void toggleHeight(Game& game, Cell cell)
 {
-    Tile& tile = game.tileAt(cell.col, cell.row);
+    World& world = game.world;
+    Tile& tile = world.tileAt(cell);
     if (tile.type == Water || tile.type == Plank || tile.type >= Floe)
         return;
     tile.raised = !tile.raised;
-    applyHeightLook(tile);
-    if (cell == Cell{game.playerCol, game.playerRow})
-        placePlayer(game, cell.col, cell.row);
+    if (cell == world.playerCell())
+        game.output.figureJumps();
     // A raised Box cannot carry a load.
     if (tile.raised && isLoadedBox(tile.objectType()))
-        tile.object->dropHeld();
-    const auto enemy = firstEnemyOn(game.enemies, cell.col, cell.row);
-    if (enemy != game.enemies.end())
+        dropHeld(tile.object);
+    const auto enemy = firstEnemyOn(world.enemies, cell.col, cell.row);
+    if (enemy != world.enemies.end())
         stepTo(*enemy, cell.col, cell.row, tile.raised);
 }
 
 void removeEnemyOn(Game& game, Cell cell)
 {
-    const auto enemy = firstEnemyOn(game.enemies, cell.col, cell.row);
-    if (enemy != game.enemies.end())
-        game.enemies.erase(enemy);
+    EnemyList& enemies = game.world.enemies;
+    const auto enemy = firstEnemyOn(enemies, cell.col, cell.row);
+    if (enemy != enemies.end())
+        enemies.erase(enemy);
 }

@@ -1,24 +1,24 @@
 #include "screens/EditorScreen.h"
 
 #include "game/Game.h"
-#include "screens/ScreenInput.h"
 #include "screens/EditorCommands.h"
 #include "screens/EditorNameField.h"
 #include "screens/EditorPainting.h"
-#include "screens/Palette.h"
 #include "screens/FieldPointer.h"
+#include "screens/Palette.h"
+#include "screens/ScreenInput.h"
 
 namespace {
 
-bool eventIs(const Game& game, sf::Event::EventType type) { return game.eventPending && game.event.type == type; }
+bool eventIs(const Game& game, sf::Event::EventType type) { return game.ui.eventPending && game.ui.event.type == type; }
 
 // The left button paints (except on the player's own cell), the right one
 // clears; every press first takes an enemy off the cell.
 void pressOnCell(Game& game, Cell cell)
 {
     removeEnemyOn(game, cell);
-    const sf::Mouse::Button button = game.event.mouseButton.button;
-    if (button == sf::Mouse::Left && cell != Cell{game.playerCol, game.playerRow})
+    const sf::Mouse::Button button = game.ui.event.mouseButton.button;
+    if (button == sf::Mouse::Left && cell != game.world.playerCell())
         paintCell(game, cell);
     else if (button == sf::Mouse::Right)
         clearCell(game, cell);
@@ -28,7 +28,7 @@ void editCell(Game& game, Cell cell)
 {
     if (mousePressPending(game))
         pressOnCell(game, cell);
-    const bool heightKey = eventIs(game, sf::Event::KeyPressed) && game.event.key.code == sf::Keyboard::H;
+    const bool heightKey = eventIs(game, sf::Event::KeyPressed) && game.ui.event.key.code == sf::Keyboard::H;
     if (eventIs(game, sf::Event::MouseWheelScrolled) || heightKey)
         toggleHeight(game, cell);
 }
@@ -43,13 +43,13 @@ void handleEditorScreen(Game& game)
     if (pick.hasCell)
         editCell(game, pick.cell);
     else if (!pick.inField && eventIs(game, sf::Event::MouseWheelScrolled))
-        scrollPalette(game, game.event.mouseWheelScroll.delta);
+        scrollPalette(game, game.ui.event.mouseWheelScroll.delta);
 
     // Leaving keeps the edits in memory; nothing is reloaded or saved.
-    if (buttonFires(game, game.buttons[MenuButton]))
-        game.screen = MainMenu;
+    if (buttonFires(game, game.ui.buttons[MenuButton]))
+        game.ui.screen = MainMenu;
     // Picking a brush ends the pass, so the name field keeps the keyboard.
-    if (game.screen == Editor && clickPalette(game))
+    if (game.ui.screen == Editor && clickPalette(game))
         return;
     runEditorCommands(game);
     handleEditorNameField(game);

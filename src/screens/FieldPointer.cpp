@@ -4,8 +4,8 @@
 
 MousePick pointAtField(Game& game)
 {
-    const MousePick pick = tileAtMouse(game.mousePos);
+    const MousePick pick = tileAtMouse(game.ui.mousePos, game.layout);
     if (pick.hasCell)
-        game.hoverShape.setPosition(game.tileAt(pick.cell.col, pick.cell.row).standingPoint());
+        game.view.field.hoverPoint = objectRestingPoint(game.world, pick.cell, game.layout);
     return pick;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "world/MousePick.h"
+#include "screens/MousePick.h"
 
 struct Game;
 
-// The cell under the pointer, for the play screen and the editor: shifts
-// Game::mousePos inside the field and moves the hover highlight onto the
-// cell, if there is one (elsewhere the highlight stays where it was).
+// The cell under the pointer, for the play screen and the editor: shifts the
+// pointer inside the field and moves the hover highlight onto the cell, if
+// there is one (elsewhere the highlight stays where it was).
 MousePick pointAtField(Game& game);

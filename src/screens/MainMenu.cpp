@@ -1,14 +1,13 @@
 #include "screens/MainMenu.h"
 
-#include "game/Game.h"
-#include "screens/ScreenInput.h"
 #include "base/TextCodec.h"
-#include "game/TextureTable.h"
+#include "game/Game.h"
 #include "levels/LevelIndex.h"
-#include "screens/ScreenLayout.h"
 #include "screens/Captions.h"
 #include "screens/NameField.h"
 #include "screens/ProgressDisplay.h"
+#include "screens/ScreenInput.h"
+#include "screens/ScreenLayout.h"
 
 #include <algorithm>
 
@@ -18,7 +17,7 @@ namespace {
 // empty index) leaves it alone.
 void stepLevelSelector(Game& game, int step)
 {
-    Button& selector = game.buttons[LevelSelectorButton];
+    Button& selector = game.ui.buttons[LevelSelectorButton];
     const std::vector<std::string> names = readLevelIndex();
     const auto found = std::find(names.begin(), names.end(), selector.labelText());
     if (found == names.end())
@@ -30,40 +29,39 @@ void stepLevelSelector(Game& game, int step)
 
 void changeEffectsVolume(Game& game, int direction)
 {
-    game.soundBank.stepEffectsVolume(direction);
-    game.buttons[EffectsVolumeLabel].setLabel(effectsVolumeCaption(game.soundBank.effectsVolume));
+    game.assets.soundBank.stepEffectsVolume(direction);
+    game.ui.buttons[EffectsVolumeLabel].setLabel(effectsVolumeCaption(game.assets.soundBank.effectsVolume));
 }
 
 void changeMusicVolume(Game& game, int direction)
 {
-    game.soundBank.stepMusicVolume(direction);
-    game.buttons[MusicVolumeLabel].setLabel(musicVolumeCaption(game.soundBank.musicVolume));
+    game.assets.soundBank.stepMusicVolume(direction);
+    game.ui.buttons[MusicVolumeLabel].setLabel(musicVolumeCaption(game.assets.soundBank.musicVolume));
 }
 
 void handleMenuButtons(Game& game)
 {
-    if (buttonFires(game, game.buttons[PlayLevelButton])) {
-        game.screen = Play;
+    if (buttonFires(game, game.ui.buttons[PlayLevelButton])) {
+        game.ui.screen = Play;
         openLevel(game, game.levelName, true);
     }
-    if (buttonFires(game, game.buttons[EditLevelButton])) {
-        game.screen = Editor;
-        game.currentGroup = 0;
-        pointGroupTextures(game, 0);
+    if (buttonFires(game, game.ui.buttons[EditLevelButton])) {
+        game.ui.screen = Editor;
+        game.ui.currentGroup = 0;
     }
-    if (buttonFires(game, game.buttons[LevelSelectorButton]))
-        openLevel(game, game.buttons[LevelSelectorButton].labelText(), true);
-    if (buttonFires(game, game.buttons[PreviousLevelButton]))
+    if (buttonFires(game, game.ui.buttons[LevelSelectorButton]))
+        openLevel(game, game.ui.buttons[LevelSelectorButton].labelText(), true);
+    if (buttonFires(game, game.ui.buttons[PreviousLevelButton]))
         stepLevelSelector(game, -1);
-    if (buttonFires(game, game.buttons[NextLevelButton]))
+    if (buttonFires(game, game.ui.buttons[NextLevelButton]))
         stepLevelSelector(game, +1);
-    if (buttonFires(game, game.buttons[EffectsLouderButton]))
+    if (buttonFires(game, game.ui.buttons[EffectsLouderButton]))
         changeEffectsVolume(game, +1);
-    if (buttonFires(game, game.buttons[EffectsSofterButton]))
+    if (buttonFires(game, game.ui.buttons[EffectsSofterButton]))
         changeEffectsVolume(game, -1);
-    if (buttonFires(game, game.buttons[MusicLouderButton]))
+    if (buttonFires(game, game.ui.buttons[MusicLouderButton]))
         changeMusicVolume(game, +1);
-    if (buttonFires(game, game.buttons[MusicSofterButton]))
+    if (buttonFires(game, game.ui.buttons[MusicSofterButton]))
         changeMusicVolume(game, -1);
 }
 
@@ -71,24 +69,16 @@ void handleMenuButtons(Game& game)
 // level itself loads only when the selector is clicked.
 void searchTypedName(Game& game)
 {
-    game.soundBank.playEffect(Effect::Click);
-    const std::string typed = game.menuNameField.labelText();
+    game.assets.soundBank.playEffect(Effect::Click);
+    const std::string typed = game.ui.menuNameField.labelText();
     if (isInLevelIndex(typed))
-        game.buttons[LevelSelectorButton].setLabel(typed);
-    game.menuNameField.setLabel("");
-    endNameInput(game, game.menuNameField);
+        game.ui.buttons[LevelSelectorButton].setLabel(typed);
+    game.ui.menuNameField.setLabel("");
+    endNameInput(game, game.ui.menuNameField);
 }
 
-void typeIntoNameField(Game& game)
-{
-    const TypedCharacter typed = readTypedCharacter(game.event.text.unicode);
-    switch (typed.kind) {
-    case TypedCharacter::Backspace: eraseLastCharacter(game.menuNameField); break;
-    case TypedCharacter::Enter: searchTypedName(game); break;
-    case TypedCharacter::Append: appendCharacter(game.menuNameField, typed.byte); break;
-    case TypedCharacter::Ignore: break;
-    }
-}
+// The search takes whatever names the index may hold.
+bool anyByte(char) { return true; }
 
 } // namespace
 
@@ -96,9 +86,7 @@ void handleMainMenu(Game& game)
 {
     eventPrologue(game);
     handleMenuButtons(game);
-    if (mousePressPending(game))
-        game.inputFocus = game.menuNameField.hitTestField(game.mousePos);
-    if (game.inputFocus && game.eventPending && game.event.type == sf::Event::TextEntered)
-        typeIntoNameField(game);
+    if (typeIntoField(game, game.ui.menuNameField, anyByte))
+        searchTypedName(game);
     showSelectedLevelProgress(game);
 }

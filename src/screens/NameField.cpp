@@ -1,6 +1,8 @@
 #include "screens/NameField.h"
 
+#include "base/TextCodec.h"
 #include "game/Game.h"
+#include "screens/ScreenInput.h"
 
 void eraseLastCharacter(Button& field)
 {
@@ -20,6 +22,26 @@ void appendCharacter(Button& field, char byte)
 
 void endNameInput(Game& game, Button& field)
 {
-    game.inputFocus = false;
+    game.ui.inputFocus = false;
     field.shape.setFillColor(buttonColours::fieldFill);
+}
+
+bool typeIntoField(Game& game, Button& field, bool (*accepts)(char byte))
+{
+    Interface& ui = game.ui;
+    if (mousePressPending(game))
+        ui.inputFocus = field.hitTestField(ui.mousePos);
+    if (!ui.inputFocus || !ui.eventPending || ui.event.type != sf::Event::TextEntered)
+        return false;
+    const TypedCharacter typed = readTypedCharacter(ui.event.text.unicode);
+    switch (typed.kind) {
+    case TypedCharacter::Backspace: eraseLastCharacter(field); break;
+    case TypedCharacter::Enter: return true;
+    case TypedCharacter::Append:
+        if (accepts(typed.byte))
+            appendCharacter(field, typed.byte);
+        break;
+    case TypedCharacter::Ignore: break;
+    }
+    return false;
 }

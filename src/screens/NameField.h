@@ -16,3 +16,10 @@ void appendCharacter(Button& field, char byte);
 
 // The field gives the keyboard back and shows its normal colour.
 void endNameInput(Game& game, Button& field);
+
+// One pass of a name field: a mouse press gives it the keyboard when it hits
+// the field and takes the keyboard away elsewhere; while it has the
+// keyboard, a typed Backspace erases and a typed character the field
+// accepts is appended. Returns whether Enter was typed into it, which the
+// caller answers.
+bool typeIntoField(Game& game, Button& field, bool (*accepts)(char byte));

@@ -1,19 +1,14 @@
 #include "screens/Palette.h"
 
-#include "base/LayoutScale.h"
 #include "screens/ScreenInput.h"
-#include "game/TextureTable.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
 
-constexpr float selectedLift = 20.0f;
-
-std::optional<int> paletteEntryAt(sf::Vector2i mouse)
+std::optional<int> paletteEntryAt(sf::Vector2i mouse, const LayoutScale& s)
 {
-    const LayoutScale& s = layout();
     const float x = static_cast<float>(mouse.x);
     const float y = static_cast<float>(mouse.y);
     if (!(y > s.paletteTop && y < s.paletteTop + 72.0f * s.sy))
@@ -38,29 +33,16 @@ int wrappedEntry(int from, float delta)
     return entry < 0 ? entry + paletteEntryCount : entry;
 }
 
-void selectBrush(Game& game, int brush)
-{
-    game.paletteShapes[game.selectedBrush].move(0.0f, selectedLift);
-    game.paletteShapes[brush].move(0.0f, -selectedLift);
-    game.selectedBrush = brush;
-}
-
 } // namespace
 
-void scrollPalette(Game& game, float delta) { selectBrush(game, wrappedEntry(game.selectedBrush, delta)); }
+void scrollPalette(Game& game, float delta) { game.ui.selectedBrush = wrappedEntry(game.ui.selectedBrush, delta); }
 
 bool clickPalette(Game& game)
 {
     if (!mousePressPending(game))
         return false;
-    const std::optional<int> entry = paletteEntryAt(game.mousePos);
+    const std::optional<int> entry = paletteEntryAt(game.ui.mousePos, game.layout);
     if (entry)
-        selectBrush(game, *entry);
+        game.ui.selectedBrush = *entry;
     return entry.has_value();
-}
-
-void showGroupOnPalette(Game& game)
-{
-    for (const GroupedEntry& grouped : groupedEntries)
-        game.paletteShapes[grouped.entry].setTexture(game.textureByCode[grouped.entry], false);
 }

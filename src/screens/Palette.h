@@ -1,12 +1,10 @@
 #pragma once
 
 #include "game/Game.h"
+#include "view/Looks.h"
 
-// The editor's palette: 31 entries along the bottom, entry i showing
-// textureByCode entry i. The selected one (Game::selectedBrush) stands 20
-// pixels higher than the others.
-constexpr int paletteEntryCount = textureCodeCount;
-
+// The editor's palette: 31 entries along the bottom (see paletteEntry), entry
+// i showing what brush i places in the current group's look.
 enum Brush : int {
     PlayerBrush = PlayerEntry,
     LastTerrainBrush = Sanctuary,
@@ -26,6 +24,3 @@ void scrollPalette(Game& game, float delta);
 // wide, so where neighbouring icons overlap neither is hit. Returns whether an
 // entry was selected.
 bool clickPalette(Game& game);
-
-// The grouped entries show the look of the current group.
-void showGroupOnPalette(Game& game);

@@ -1,12 +1,12 @@
 #include "screens/PlayScreen.h"
 
 #include "game/Game.h"
-#include "screens/ScreenInput.h"
+#include "game/LevelInPlay.h"
 #include "play/PlayActions.h"
-#include "play/PlayerMarker.h"
-#include "play/UndoHistory.h"
 #include "screens/FieldPointer.h"
-#include "screens/ProgressDisplay.h"
+#include "screens/MovementKeys.h"
+#include "screens/ResultScreen.h"
+#include "screens/ScreenInput.h"
 #include "screens/ScreenLayout.h"
 #include "world/HexDirection.h"
 
@@ -14,27 +14,25 @@
 
 namespace {
 
-Cell playerCell(const Game& game) { return {game.playerCol, game.playerRow}; }
-
 // Any other key targets the player's own cell, which asks for nothing.
-Cell keyTarget(const Game& game, sf::Keyboard::Key key)
+Cell keyTarget(const World& world, sf::Keyboard::Key key)
 {
-    for (const MovementKey& entry : movementKeys)
-        if (entry.key == key)
-            return neighbour(game.playerCol, game.playerRow, entry.direction);
-    return playerCell(game);
+    for (int direction = UpLeft; direction <= Left; ++direction)
+        if (movementKey(direction) == key)
+            return neighbour(world.playerCol, world.playerRow, direction);
+    return world.playerCell();
 }
 
 // The outer ring is never a target: clamping can turn a request into another
 // direction or into the player's own cell.
 std::optional<Cell> requestTarget(const Game& game, const MousePick& pick)
 {
-    switch (game.event.type) {
+    switch (game.ui.event.type) {
     case sf::Event::MouseButtonPressed:
         if (!pick.hasCell)
             return std::nullopt;
         return clampToField(pick.cell);
-    case sf::Event::KeyPressed: return clampToField(keyTarget(game, game.event.key.code));
+    case sf::Event::KeyPressed: return clampToField(keyTarget(game.world, game.ui.event.key.code));
     default: return std::nullopt;
     }
 }
@@ -56,49 +54,50 @@ enum class AfterRequest { ServeButtons, EndStep };
 // then is the state before it kept, facing included, to be taken back.
 AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind kind)
 {
-    UndoHistory& history = *game.undoHistory;
-    std::string before = history.stateOf(game);
+    UndoHistory& history = game.record.undo;
+    std::string before = history.stateOf(game.world);
     // The figure looks where it was asked to go, even if it cannot.
-    turnFigure(game, direction);
-    const std::string turned = history.stateOf(game);
-    const AfterRequest after =
-        applyRequest(game, target, direction, kind) ? AfterRequest::EndStep : AfterRequest::ServeButtons;
-    if (history.stateOf(game) != turned)
+    turnFigure(game.world, direction);
+    const std::string turned = history.stateOf(game.world);
+    const AfterRequest after = applyRequest(game.world, game.output, target, direction, kind) ? AfterRequest::EndStep
+                                                                                               : AfterRequest::ServeButtons;
+    if (history.stateOf(game.world) != turned)
         history.record(std::move(before));
-    if (game.screen == Result)
-        showLevelEnd(game, history.actionCount());
+    if (game.world.state != LevelState::Playing)
+        showLevelResult(game, history.actionCount());
     return after;
 }
 
 AfterRequest handleRequest(Game& game, const MousePick& pick)
 {
-    if (!game.eventPending)
+    const Interface& ui = game.ui;
+    if (!ui.eventPending)
         return AfterRequest::ServeButtons;
-    if (isUndoKey(game.event)) {
-        game.undoHistory->undo(game);
+    if (isUndoKey(ui.event)) {
+        undoAction(game);
         return AfterRequest::ServeButtons;
     }
     const std::optional<Cell> target = requestTarget(game, pick);
     if (!target)
         return AfterRequest::ServeButtons;
-    const int direction = directionTowards(playerCell(game), *target);
+    const int direction = directionTowards(game.world.playerCell(), *target);
     if (direction == 0)
         return AfterRequest::ServeButtons;
-    const RequestKind kind = isRightPress(game.event) ? RequestKind::Placement : RequestKind::Step;
+    const RequestKind kind = isRightPress(ui.event) ? RequestKind::Placement : RequestKind::Step;
     return applyAsAction(game, *target, direction, kind);
 }
 
 void serveButtons(Game& game)
 {
-    if (buttonFires(game, game.buttons[MenuButton])) {
-        game.screen = MainMenu;
+    if (buttonFires(game, game.ui.buttons[MenuButton])) {
+        game.ui.screen = MainMenu;
         // The field is fresh when it is played next.
         openLevel(game, game.levelName, true);
     }
-    if (buttonFires(game, game.buttons[RestartButton]))
+    if (buttonFires(game, game.ui.buttons[RestartButton]))
         openLevel(game, game.levelName, true);
-    if (buttonFires(game, game.buttons[UndoButton]))
-        game.undoHistory->undo(game);
+    if (buttonFires(game, game.ui.buttons[UndoButton]))
+        undoAction(game);
 }
 
 } // namespace

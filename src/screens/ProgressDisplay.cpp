@@ -1,10 +1,8 @@
 #include "screens/ProgressDisplay.h"
 
-#include "game/Game.h"
-#include "base/LayoutScale.h"
 #include "base/TextCodec.h"
+#include "game/Game.h"
 #include "levels/ProgressFile.h"
-#include "play/Outcome.h"
 #include "screens/Captions.h"
 
 namespace {
@@ -13,9 +11,10 @@ namespace {
 // screen.
 void placeUnderResult(Game& game)
 {
-    const LayoutScale& s = layout();
-    sf::Text& counts = game.resultCountsText;
-    const float top = game.resultText.getPosition().y + static_cast<float>(game.resultText.getCharacterSize());
+    const LayoutScale& s = game.layout;
+    sf::Text& counts = game.view.resultCountsText;
+    const sf::Text& result = game.view.resultText;
+    const float top = result.getPosition().y + static_cast<float>(result.getCharacterSize());
     counts.setPosition(s.W * 0.5f - shownWidth(counts) * 0.5f, top + 10.0f * s.sy);
 }
 
@@ -23,8 +22,8 @@ void placeUnderResult(Game& game)
 // best in memory for this run, and the game goes on.
 int recordWin(Game& game, int actions)
 {
-    const int best = keepBest(game.bestActionCounts, game.levelName, actions);
-    writeProgress(game.bestActionCounts);
+    const int best = keepBest(game.record.bestActionCounts, game.levelName, actions);
+    writeProgress(game.record.bestActionCounts);
     return best;
 }
 
@@ -33,23 +32,24 @@ int recordWin(Game& game, int actions)
 void showLevelEnd(Game& game, int actions)
 {
     std::string counts;
-    if (!levelLost(game))
+    if (game.world.state == LevelState::Won)
         counts = actionCountCaption(actions) + "   " + bestCountCaption(recordWin(game, actions));
-    game.resultCountsText.setString(toDisplayString(counts));
+    game.view.resultCountsText.setString(toDisplayString(counts));
     placeUnderResult(game);
 }
 
 void showSelectedLevelProgress(Game& game)
 {
-    const std::string level = game.buttons[LevelSelectorButton].labelText();
-    const auto found = game.bestActionCounts.find(level);
-    const std::string line =
-        progressCaption(found == game.bestActionCounts.end() ? std::nullopt : std::optional<int>(found->second));
+    const std::string level = game.ui.buttons[LevelSelectorButton].labelText();
+    const BestActionCounts& bests = game.record.bestActionCounts;
+    const auto found = bests.find(level);
+    const std::string line = progressCaption(found == bests.end() ? std::nullopt : std::optional<int>(found->second));
     const sf::String shown = toDisplayString(line);
-    if (game.progressText.getString() == shown)
+    sf::Text& progress = game.view.progressText;
+    if (progress.getString() == shown)
         return;
-    const LayoutScale& s = layout();
-    game.progressText.setString(shown);
+    const LayoutScale& s = game.layout;
+    progress.setString(shown);
     // Centred under the selector, which spans 600 design units from 400.
-    game.progressText.setPosition(s.menuLeft + 700.0f * s.sx - shownWidth(game.progressText) * 0.5f, 655.0f * s.sy);
+    progress.setPosition(s.menuLeft + 700.0f * s.sx - shownWidth(progress) * 0.5f, 655.0f * s.sy);
 }

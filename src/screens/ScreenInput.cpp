@@ -1,11 +1,10 @@
 #include "screens/ScreenInput.h"
 
 #include "game/Game.h"
-#include "base/LayoutScale.h"
 
 namespace {
 
-bool isCloseRequest(const sf::Event& event)
+bool isCloseRequest(const sf::Event& event, const LayoutScale& layout)
 {
     switch (event.type) {
     case sf::Event::Closed: return true;
@@ -13,7 +12,7 @@ bool isCloseRequest(const sf::Event& event)
     case sf::Event::MouseButtonPressed:
         // The close cross is 32 x 32, but the corner that answers is 64 wide
         // and reaches down to y = 32 inclusive; raw pixels on every screen.
-        return static_cast<float>(event.mouseButton.x) >= layout().W - 64.0f && event.mouseButton.y <= 32;
+        return static_cast<float>(event.mouseButton.x) >= layout.W - 64.0f && event.mouseButton.y <= 32;
     default: return false;
     }
 }
@@ -53,21 +52,22 @@ bool pollActedOnEvent(InputSource& input, sf::Event& taken)
 
 void eventPrologue(Game& game)
 {
-    game.eventPending = pollActedOnEvent(*game.input, game.event);
-    if (game.eventPending && isCloseRequest(game.event))
+    Interface& ui = game.ui;
+    ui.eventPending = pollActedOnEvent(*ui.input, ui.event);
+    if (ui.eventPending && isCloseRequest(ui.event, game.layout))
         game.close();
-    game.mousePos = game.input->mousePosition();
+    ui.mousePos = ui.input->mousePosition();
 }
 
 bool mousePressPending(const Game& game)
 {
-    return game.eventPending && game.event.type == sf::Event::MouseButtonPressed;
+    return game.ui.eventPending && game.ui.event.type == sf::Event::MouseButtonPressed;
 }
 
 bool buttonFires(Game& game, Button& button)
 {
-    if (!button.hitTest(game.mousePos) || !mousePressPending(game))
+    if (!button.hitTest(game.ui.mousePos) || !mousePressPending(game))
         return false;
-    game.soundBank.playEffect(Effect::Click);
+    game.assets.soundBank.playEffect(Effect::Click);
     return true;
 }

@@ -1,9 +1,9 @@
 #include "screens/ScreenLayout.h"
 
-#include "game/Game.h"
-#include "base/LayoutScale.h"
 #include "base/TextCodec.h"
-#include "levels/LevelLoader.h"
+#include "game/Game.h"
+#include "game/LevelInPlay.h"
+#include "levels/Placement.h"
 #include "levels/ProgressFile.h"
 #include "screens/Captions.h"
 
@@ -84,13 +84,13 @@ constexpr int buttonSetUpOrder[buttonCount] = {0,  1,  2,  16, 17, 18, 19, 20, 9
                                                11, 12, 13, 14, 15, 3,  4,  5,  6,  7,
                                                8,  21, 22, 23, 24, 25, 26, 27, 28, 29};
 
-unsigned scaledCharacterSize(float designSize) { return static_cast<unsigned>(designSize * layout().sy); }
+unsigned scaledCharacterSize(const LayoutScale& s, float designSize) { return static_cast<unsigned>(designSize * s.sy); }
 
-float anchorX(Anchor anchor)
+float anchorX(const LayoutScale& s, Anchor anchor)
 {
     switch (anchor) {
-    case Anchor::MenuColumn: return layout().menuLeft;
-    case Anchor::Centre: return layout().W / 2.0f;
+    case Anchor::MenuColumn: return s.menuLeft;
+    case Anchor::Centre: return s.W / 2.0f;
     case Anchor::Left: break;
     }
     return 0.0f;
@@ -99,55 +99,40 @@ float anchorX(Anchor anchor)
 void setUpButton(Game& game, int index)
 {
     const ButtonSpec& spec = buttonSpecs[index];
-    const LayoutScale& s = layout();
-    game.buttons[index].setUp({anchorX(spec.anchor) + spec.x * s.sx, spec.y * s.sy},
-                              {spec.width * s.sx, spec.height * s.sy}, spec.screen, game.font,
-                              spec.label, scaledCharacterSize(spec.characterSize));
+    const LayoutScale& s = game.layout;
+    game.ui.buttons[index].setUp({anchorX(s, spec.anchor) + spec.x * s.sx, spec.y * s.sy},
+                                 {spec.width * s.sx, spec.height * s.sy}, spec.screen, game.assets.font,
+                                 spec.label, scaledCharacterSize(s, spec.characterSize));
 }
 
-void setTileShape(sf::RectangleShape& shape, const sf::Texture* texture)
+void setUpTexts(Game& game)
 {
-    shape.setTexture(texture, false);
-    shape.setSize({layout().tileWidth, layout().tileHeight});
-}
-
-void setUpTextsAndMarkers(Game& game)
-{
-    const LayoutScale& s = layout();
-    game.titleText.setFont(game.font);
-    game.titleText.setCharacterSize(scaledCharacterSize(40));
-    game.titleText.setFillColor(sf::Color::Black);
-    game.titleBox.setFillColor(sf::Color(40, 40, 200, 255));
-    game.titleBox.setOutlineColor(sf::Color::Black);
-    game.titleBox.setOutlineThickness(5.0f);
-    game.resultText.setFont(game.font);
-    game.resultText.setCharacterSize(60);
-    game.resultCountsText.setFont(game.font);
-    game.resultCountsText.setCharacterSize(scaledCharacterSize(28));
-    game.resultCountsText.setFillColor(sf::Color::White);
-    game.progressText.setFont(game.font);
-    game.progressText.setCharacterSize(scaledCharacterSize(20));
-    game.progressText.setFillColor(sf::Color::Black);
-    game.closeShape.setTexture(game.pictures ? &game.pictures->cross : nullptr, false);
-    game.closeShape.setSize({32.0f, 32.0f});
-    game.closeShape.setPosition(s.W - 32.0f, 0.0f);
-    setTileShape(game.hoverShape, game.texture(Sprite::Hover));
-    game.hoverShape.setPosition(-100.0f, -100.0f);
-    setTileShape(game.playerMarker, game.textureByCode[PlayerEntry]);
-}
-
-TileTextures placementTextures(Game& game, int col, int row)
-{
-    return {isBorder(col, row) ? game.texture(Sprite::BorderBase) : game.textureByCode[InnerFlatBaseEntry],
-            game.textureByCode[NormalBaseEntry], game.texture(Sprite::RaisedBase), game.texture(Sprite::LiftEmpty),
-            game.textureByCode[LiftLoadedEntry]};
+    const LayoutScale& s = game.layout;
+    View& view = game.view;
+    const sf::Font& font = game.assets.font;
+    view.titleText.setFont(font);
+    view.titleText.setCharacterSize(scaledCharacterSize(s, 40));
+    view.titleText.setFillColor(sf::Color::Black);
+    view.titleBox.setFillColor(sf::Color(40, 40, 200, 255));
+    view.titleBox.setOutlineColor(sf::Color::Black);
+    view.titleBox.setOutlineThickness(5.0f);
+    view.resultText.setFont(font);
+    view.resultText.setCharacterSize(60);
+    view.resultCountsText.setFont(font);
+    view.resultCountsText.setCharacterSize(scaledCharacterSize(s, 28));
+    view.resultCountsText.setFillColor(sf::Color::White);
+    view.progressText.setFont(font);
+    view.progressText.setCharacterSize(scaledCharacterSize(s, 20));
+    view.progressText.setFillColor(sf::Color::Black);
+    view.closeShape.setTexture(view.pictures ? &view.pictures->cross : nullptr, false);
+    view.closeShape.setSize({32.0f, 32.0f});
+    view.closeShape.setPosition(s.W - 32.0f, 0.0f);
 }
 
 // The loading bar is in plain pixels; its last picture, drawn before the last
-// row is placed, is 383 pixels wide. A Game without a window shows none.
-void showLoadingBar(sf::RenderWindow& window, int row)
+// row, is 383 pixels wide. A Game without a window shows none.
+void showLoadingBar(sf::RenderWindow& window, const LayoutScale& s, int row)
 {
-    const LayoutScale& s = layout();
     sf::RectangleShape loadingFrame({410.0f, 70.0f});
     loadingFrame.setPosition(s.W / 2.0f - 205.0f, s.H / 2.0f - 35.0f);
     loadingFrame.setFillColor(sf::Color::Black);
@@ -160,77 +145,51 @@ void showLoadingBar(sf::RenderWindow& window, int row)
     window.display();
 }
 
-void placeTilesBehindLoadingBar(Game& game)
+// The field is plain values and needs no placing; the bar still shows the
+// start-up going on, one step per row.
+void showLoadingProgress(Game& game)
 {
-    for (int row = 0; row < gridRows; ++row) {
-        if (game.window)
-            showLoadingBar(*game.window, row);
-        for (int col = 0; col < gridColumns; ++col)
-            placeTile(game.tileAt(col, row), col, row, placementTextures(game, col, row));
-    }
+    if (!game.window)
+        return;
+    for (int row = 0; row < gridRows; ++row)
+        showLoadingBar(*game.window, game.layout, row);
 }
 
-void putPlayerOnStartTile(Game& game)
+void setUpPanel(Game& game)
 {
-    Tile& start = game.tileAt(17, 12);
-    start.raised = false;
-    start.base.setTexture(start.normalBaseTexture, false);
-    start.overlay.setPosition(start.position);
-    start.type = Ground;
-    start.overlay.setTexture(nullptr);
-    game.playerCol = 17;
-    game.playerRow = 12;
-}
-
-void setUpPalette(Game& game)
-{
-    const LayoutScale& s = layout();
-    for (int i = 0; i < textureCodeCount; ++i) {
-        setTileShape(game.paletteShapes[i], game.textureByCode[i]);
-        game.paletteShapes[i].setPosition(s.paletteLeft + static_cast<float>(i) * s.paletteStep, s.paletteTop);
-    }
-    game.paletteShapes[game.selectedBrush].move(0.0f, -20.0f);
-}
-
-void setUpPanelAndIcons(Game& game)
-{
-    const LayoutScale& s = layout();
-    game.panelShape.setSize({s.W, s.H});
-    game.panelShape.setFillColor(sf::Color(150, 100, 30, 200));
-    for (int item = 0; item < itemCount; ++item) {
-        setTileShape(game.itemIcons[item], game.textureByCode[AxePickup + item]);
-        game.itemIcons[item].setPosition(300.0f + 100.0f * static_cast<float>(item), s.H - 100.0f);
-    }
+    const LayoutScale& s = game.layout;
+    game.view.panelShape.setSize({s.W, s.H});
+    game.view.panelShape.setFillColor(sf::Color(150, 100, 30, 200));
 }
 
 void setUpFields(Game& game)
 {
-    const LayoutScale& s = layout();
-    game.searchIcon.setTexture(game.pictures ? &game.pictures->search : nullptr, false);
-    game.searchIcon.setPosition(s.menuLeft + 950.0f * s.sx, 500.0f * s.sy);
-    game.searchIcon.setSize({50.0f * s.sx, 50.0f * s.sy});
-    game.menuNameField.setUpField({s.menuLeft + 400.0f * s.sx, 500.0f * s.sy}, {600.0f * s.sx, 50.0f * s.sy},
-                                  MainMenu, game.font, scaledCharacterSize(16));
-    game.editorNameField.setUpField({800.0f * s.sx, 60.0f * s.sy}, {390.0f * s.sx, 30.0f * s.sy}, Editor,
-                                    game.font, scaledCharacterSize(16));
+    const LayoutScale& s = game.layout;
+    View& view = game.view;
+    view.searchIcon.setTexture(view.pictures ? &view.pictures->search : nullptr, false);
+    view.searchIcon.setPosition(s.menuLeft + 950.0f * s.sx, 500.0f * s.sy);
+    view.searchIcon.setSize({50.0f * s.sx, 50.0f * s.sy});
+    game.ui.menuNameField.setUpField({s.menuLeft + 400.0f * s.sx, 500.0f * s.sy}, {600.0f * s.sx, 50.0f * s.sy},
+                                     MainMenu, game.assets.font, scaledCharacterSize(s, 16));
+    game.ui.editorNameField.setUpField({800.0f * s.sx, 60.0f * s.sy}, {390.0f * s.sx, 30.0f * s.sy}, Editor,
+                                       game.assets.font, scaledCharacterSize(s, 16));
 }
 
 } // namespace
 
 void buildInterface(Game& game, const std::string& firstLevel)
 {
-    setUpTextsAndMarkers(game);
-    placeTilesBehindLoadingBar(game);
-    putPlayerOnStartTile(game);
-    setUpPalette(game);
-    setUpPanelAndIcons(game);
+    setUpTexts(game);
+    showLoadingProgress(game);
+    putPlayerOnStartCell(game.world);
+    setUpPanel(game);
     for (int index : buttonSetUpOrder)
         setUpButton(game, index);
     setUpFields(game);
-    game.bestActionCounts = readProgress();
+    game.record.bestActionCounts = readProgress();
     if (!firstLevel.empty())
         openLevel(game, firstLevel, true);
-    game.soundBank.startMusic();
+    game.assets.soundBank.startMusic();
 }
 
 void openLevel(Game& game, const std::string& name, bool full)
@@ -242,18 +201,19 @@ void openLevel(Game& game, const std::string& name, bool full)
 void showLevelSettings(Game& game)
 {
     showLevelTitle(game, game.levelName);
-    game.buttons[LevelSelectorButton].setLabel(game.levelName);
-    game.editorNameField.setLabel(game.levelName);
-    game.buttons[SpawnRateLabelButton].setLabel(spawnRateCaption(game.spawnRate));
-    game.buttons[SeedButton].setLabel(seedCaption(game.moveSeed));
+    game.ui.buttons[LevelSelectorButton].setLabel(game.levelName);
+    game.ui.editorNameField.setLabel(game.levelName);
+    game.ui.buttons[SpawnRateLabelButton].setLabel(spawnRateCaption(game.world.spawnRate));
+    game.ui.buttons[SeedButton].setLabel(seedCaption(game.world.moveSeed));
 }
 
 void showLevelTitle(Game& game, const std::string& name)
 {
-    const LayoutScale& s = layout();
-    game.titleText.setString(toDisplayString(name));
-    const float width = shownWidth(game.titleText);
-    game.titleBox.setSize({width + 60.0f * s.sx, 50.0f * s.sy});
-    game.titleText.setPosition(s.W / 2.0f - width / 2.0f, 0.0f);
-    game.titleBox.setPosition(s.W / 2.0f - width / 2.0f - 30.0f * s.sx, 0.0f);
+    const LayoutScale& s = game.layout;
+    sf::Text& title = game.view.titleText;
+    title.setString(toDisplayString(name));
+    const float width = shownWidth(title);
+    game.view.titleBox.setSize({width + 60.0f * s.sx, 50.0f * s.sy});
+    title.setPosition(s.W / 2.0f - width / 2.0f, 0.0f);
+    game.view.titleBox.setPosition(s.W / 2.0f - width / 2.0f - 30.0f * s.sx, 0.0f);
 }

@@ -4,9 +4,10 @@
 
 struct Game;
 
-// Places the tiles (behind a loading bar when there is a window), lays out
-// every widget of the four screens, reads the player's progress, opens the
-// first level (none when the name is empty) and starts the music.
+// Shows a loading bar when there is a window, puts the player on the start
+// cell, lays out every widget of the four screens, reads the player's
+// progress, opens the first level (none when the name is empty) and starts
+// the music.
 void buildInterface(Game& game, const std::string& firstLevel);
 
 // How the screens load a level: the field, and after a full load the new

@@ -1,27 +1,12 @@
 #include "world/Enemy.h"
 
-#include "base/LayoutScale.h"
 #include "world/HexDirection.h"
-#include "world/Tile.h"
 
 #include <algorithm>
 
-void setMirrored(sf::RectangleShape& figure, bool mirrored)
+Facing facingTowardPlayer(int enemyCol, int enemyRow, int playerCol)
 {
-    if (mirrored) {
-        figure.setScale(-1.0f, 1.0f);
-        figure.setOrigin(layout().tileWidth, 0.0f);
-    } else {
-        figure.setScale(1.0f, 1.0f);
-        figure.setOrigin(0.0f, 0.0f);
-    }
-}
-
-bool isMirrored(const sf::RectangleShape& figure) { return figure.getScale().x < 0.0f; }
-
-bool facesPlayerMirrored(int enemyCol, int enemyRow, int playerCol)
-{
-    return enemyCol < playerCol || (enemyCol == playerCol && enemyRow % 2 == 0);
+    return enemyCol < playerCol || (enemyCol == playerCol && enemyRow % 2 == 0) ? Facing::Right : Facing::Left;
 }
 
 void stepTo(Enemy& enemy, int col, int row, bool raised)
@@ -32,31 +17,24 @@ void stepTo(Enemy& enemy, int col, int row, bool raised)
     switch (directionTowards({enemy.col, enemy.row}, {col, row})) {
     case UpLeft:
     case Left:
-    case DownLeft: setMirrored(enemy.shape, false); break;
+    case DownLeft: enemy.facing = Facing::Left; break;
     case UpRight:
     case Right:
-    case DownRight: setMirrored(enemy.shape, true); break;
+    case DownRight: enemy.facing = Facing::Right; break;
     default: break;
     }
     enemy.col = col;
     enemy.row = row;
-    enemy.moving = true;
-    enemy.target = standingPoint(pixelPosition(col, row), raised);
 }
 
-Enemy makeEnemy(const sf::Texture* texture, int col, int row, bool raised, bool mirrored, bool water)
+Enemy makeEnemy(int col, int row, bool raised, Facing facing, bool water)
 {
     Enemy enemy;
+    enemy.col = enemy.prevCol = col;
+    enemy.row = enemy.prevRow = row;
+    enemy.raised = raised;
     enemy.water = water;
-    enemy.shape.setSize({layout().tileWidth, layout().tileHeight});
-    enemy.shape.setTexture(texture, false);
-    stepTo(enemy, col, row, raised);
-    setMirrored(enemy.shape, mirrored);
-    enemy.prevCol = col;
-    enemy.prevRow = row;
-    enemy.shape.setPosition(enemy.target);
-    enemy.pos = enemy.target;
-    enemy.moving = false;
+    enemy.facing = facing;
     return enemy;
 }
 
@@ -67,12 +45,12 @@ auto standingOn(int col, int row)
 }
 } // namespace
 
-std::list<Enemy>::iterator firstEnemyOn(std::list<Enemy>& enemies, int col, int row)
+EnemyList::iterator firstEnemyOn(EnemyList& enemies, int col, int row)
 {
     return std::find_if(enemies.begin(), enemies.end(), standingOn(col, row));
 }
 
-bool enemyStandsOn(const std::list<Enemy>& enemies, int col, int row)
+bool enemyStandsOn(const EnemyList& enemies, int col, int row)
 {
     return std::any_of(enemies.begin(), enemies.end(), standingOn(col, row));
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/RenderTarget.hpp>
-#include <memory>
+#include <cstdint>
 
 // Kind codes of the things that stand on tiles. 5..7 are boxes carrying a
 // Box, a Sphere or a Monument.
@@ -31,72 +29,27 @@ constexpr int carriedKind(int loadedKind)
     }
 }
 
-// Everything that glides moves half of its remaining way each frame and snaps
-// onto the target once both distances are below one pixel.
-sf::Vector2f glideStep(sf::Vector2f position, sf::Vector2f target);
-bool hasArrived(sf::Vector2f position, sf::Vector2f target);
+// What stands on a tile, as plain values: its kind and its colour group.
+// Only Spheres and Monuments have a group of their own; a Box has none, so a
+// loaded Box keeps the group of its load, and everything else has group 0.
+struct GameObject {
+    std::uint8_t type = NoObject;
+    std::int8_t group = 0;
 
-class GameObject {
-public:
-    GameObject(int type, int group, const sf::Texture* texture, sf::Vector2f point);
-    virtual ~GameObject() = default;
-    GameObject(const GameObject&) = delete;
-    GameObject& operator=(const GameObject&) = delete;
-
-    // Heads for the point and covers half the remaining way (one frame's glide).
-    virtual void glideTo(sf::Vector2f point);
-    // Puts the object on the point at once, as if its glide had ended there.
-    virtual void snapTo(sf::Vector2f point);
-    virtual void draw(sf::RenderTarget& target) const;
-    // Takes the object on top when this is a plain Box and the object a Box,
-    // a Sphere or a Monument, and returns true. Anything refused stays with
-    // the caller: nothing offered is ever lost.
-    virtual bool hold(std::unique_ptr<GameObject>& object);
-    virtual void dropHeld();
-    virtual int getGroup() const;
-
-    sf::Vector2f pos;
-    sf::Vector2f target;
-    int type;
-    sf::RectangleShape shape;
-    int group;
+    explicit operator bool() const { return type != NoObject; }
+    void reset() { *this = GameObject{}; }
+    int getGroup() const { return group; }
+    bool operator==(const GameObject& other) const { return type == other.type && group == other.group; }
+    bool operator!=(const GameObject& other) const { return !(*this == other); }
 };
 
-class Box : public GameObject {
-public:
-    Box(const sf::Texture* texture, sf::Vector2f point);
+// A new object of a plain kind (Box, Sphere, Monument, Boat, Spawner); only
+// Spheres and Monuments keep the group. Other kinds give nothing.
+GameObject makePlainObject(int kind, int group);
 
-    void glideTo(sf::Vector2f point) override;
-    void snapTo(sf::Vector2f point) override;
-    void draw(sf::RenderTarget& target) const override;
-    bool hold(std::unique_ptr<GameObject>& object) override;
-    void dropHeld() override;
-    int getGroup() const override;
+// A plain Box takes a Box, a Sphere or a Monument on top and returns true.
+// Anything refused stays with the caller: nothing offered is ever lost.
+bool hold(GameObject& box, const GameObject& load);
 
-    std::unique_ptr<GameObject> held;
-};
-
-class Sphere : public GameObject {
-public:
-    Sphere(int group, const sf::Texture* texture, sf::Vector2f point);
-};
-
-class Monument : public GameObject {
-public:
-    Monument(int group, const sf::Texture* texture, sf::Vector2f point);
-};
-
-class Boat : public GameObject {
-public:
-    Boat(const sf::Texture* texture, sf::Vector2f point);
-};
-
-class Spawner : public GameObject {
-public:
-    Spawner(const sf::Texture* texture, sf::Vector2f point);
-};
-
-// A new object of a plain kind (Box, Sphere, Monument, Boat, Spawner) with the
-// given look; only Spheres and Monuments have a group of their own. Other
-// kinds give nothing.
-std::unique_ptr<GameObject> makePlainObject(int kind, int group, const sf::Texture* texture, sf::Vector2f point);
+// A loaded Box whose load was pushed off is a plain Box again.
+void dropHeld(GameObject& box);

@@ -18,10 +18,6 @@ constexpr bool isBorder(int col, int row)
     return col == 0 || col == gridColumns - 1 || row == 0 || row == gridRows - 1;
 }
 
-// Raised cells and whatever stands on them are drawn this many window pixels
-// higher, on every resolution.
-constexpr float raiseOffset = 7.0f;
-
 struct Cell {
     int col = 0;
     int row = 0;

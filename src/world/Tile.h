@@ -1,60 +1,33 @@
 #pragma once
 
-#include "world/Grid.h"
+#include "world/GameObject.h"
 #include "world/TerrainType.h"
 
-#include <SFML/Graphics/RectangleShape.hpp>
-#include <memory>
+#include <cstdint>
 
-class GameObject;
-
+// One cell of the field, as plain values: what the rules read and change,
+// and nothing of how it is drawn.
 struct Tile {
-    Tile();
-    ~Tile();
-    Tile(const Tile&) = delete;
-    Tile& operator=(const Tile&) = delete;
-
+    std::uint8_t type = None;
+    std::int8_t group = 0;
     bool raised = false;
-    int type = None;
-    int group = 0;
-    sf::Vector2f position;
-    std::unique_ptr<GameObject> object;
-    const sf::Texture* flatBaseTexture = nullptr;
-    const sf::Texture* raisedBaseTexture = nullptr;
-    const sf::Texture* normalBaseTexture = nullptr;
-    const sf::Texture* liftRaisedTexture = nullptr;
-    const sf::Texture* liftEmptyTexture = nullptr;
-    sf::RectangleShape base;
-    sf::RectangleShape overlay;
+    // A Goal shows itself closed while a load left a sphere to drop in; no
+    // rule reads it, the goal wins or not by the spheres alone.
+    bool goalClosed = false;
+    GameObject object;
 
-    // Where the overlay and whatever stands on the cell are drawn.
-    sf::Vector2f standingPoint() const;
-    int objectType() const;
+    int objectType() const { return object.type; }
+    bool operator==(const Tile& other) const
+    {
+        return type == other.type && group == other.group && raised == other.raised &&
+               goalClosed == other.goalClosed && object == other.object;
+    }
+    bool operator!=(const Tile& other) const { return !(*this == other); }
 };
 
-struct TileTextures {
-    const sf::Texture* flatBase;
-    const sf::Texture* normalBase;
-    const sf::Texture* raisedBase;
-    const sf::Texture* liftEmpty;
-    const sf::Texture* liftRaised;
-};
+// Gives the tile a terrain and a height. Flat codes are never raised; code 0
+// changes only the height.
+void setTerrain(Tile& tile, int code, bool raised);
 
-// Top-left pixel of a cell's sprites, truncated at each step of the formula so
-// that neighbouring cells meet without seams.
-sf::Vector2f pixelPosition(int col, int row);
-sf::Vector2f standingPoint(sf::Vector2f position, bool raised);
-
-void placeTile(Tile& tile, int col, int row, const TileTextures& textures);
-
-// Gives the tile a terrain and a height and retextures both shapes. Flat codes
-// are never raised; code 0 changes only height and base.
-void setTerrain(Tile& tile, int code, bool raised, const sf::Texture* overlayTexture);
-
-// Whether the overlay is drawn over the base: codes 0 to 2 have none, and a
-// Sanctuary hides under what stands on it.
-bool showsOverlay(const Tile& tile);
-
-// Moves the base and overlay to match the tile's current height and type
-// without changing them; used whenever only the height changes.
-void applyHeightLook(Tile& tile);
+// The tile becomes the terrain at its own height (flat codes end flat).
+inline void becomeTerrain(Tile& tile, int code) { setTerrain(tile, code, tile.raised); }

@@ -39,11 +39,11 @@ TEST_F(AssetFiles, PicturesAndFontThatAreNoRegularFilesStayEmptyAndStartUpGoesOn
         EXPECT_NE(errors.find(std::string("Could not load \"") + file + "\": missing or not a regular file\n"),
                   std::string::npos)
             << file << " in\n" << errors;
-    EXPECT_EQ(game->screen, MainMenu);
+    EXPECT_EQ(game->ui.screen, MainMenu);
     EXPECT_TRUE(game->isOpen());
-    EXPECT_EQ(game->pictures->cross.getSize(), sf::Vector2u(0, 0));
-    EXPECT_EQ(game->texture(Sprite::NormalBase)->getSize(), sf::Vector2u(0, 0));
-    EXPECT_EQ(game->pictures->search.getSize(), sf::Vector2u(64, 64));
+    EXPECT_EQ(game->view.pictures->cross.getSize(), sf::Vector2u(0, 0));
+    EXPECT_EQ(game->view.texture(Sprite::NormalBase)->getSize(), sf::Vector2u(0, 0));
+    EXPECT_EQ(game->view.pictures->search.getSize(), sf::Vector2u(64, 64));
     EXPECT_EQ(tile(9, 9).type, Ground);
     drawnFrame();
 }

@@ -1,5 +1,5 @@
-#include "base/LayoutScale.h"
 #include "app/MainLoop.h"
+#include "base/LayoutScale.h"
 #include "screens/ResultScreen.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
@@ -9,17 +9,17 @@ namespace {
 class MainLoop : public GameHarness {
 protected:
     void prepareLevelFolder() override { writeLevel("1", LevelBytes().set(17, 12, "00b").set(5, 5, "00O")); }
-    int right() const { return static_cast<int>(layout().W); }
+    int right() const { return static_cast<int>(game->layout.W); }
 };
 
 TEST_F(MainLoop, StartsOnTheMainMenuOverLevelOne)
 {
-    EXPECT_EQ(game->screen, MainMenu);
+    EXPECT_EQ(game->ui.screen, MainMenu);
     EXPECT_EQ(game->levelName, "1");
     EXPECT_EQ(tile(3, 3).type, Ground);
     EXPECT_EQ(enemyCount(), 1);
-    EXPECT_EQ(game->playerCol, 17);
-    EXPECT_EQ(game->spawnRate, 3);
+    EXPECT_EQ(game->world.playerCol, 17);
+    EXPECT_EQ(game->world.spawnRate, 3);
     EXPECT_TRUE(game->isOpen());
 }
 
@@ -38,9 +38,9 @@ TEST_F(MainLoop, ClosesOnThePressIntoTheTopRightCorner)
         {right() - 65, 10, sf::Mouse::Left, false},
     };
     for (const Case& c : cases) {
-        for (int screen : {Play, Editor, MainMenu, Result}) {
+        for (Screen screen : {Play, Editor, MainMenu, Result}) {
             startGame();
-            game->screen = screen;
+            game->ui.screen = screen;
             clickAt(c.x, c.y, c.button);
             EXPECT_EQ(game->isOpen(), !c.closes) << c.x << "," << c.y << " on screen " << screen;
         }
@@ -49,13 +49,13 @@ TEST_F(MainLoop, ClosesOnThePressIntoTheTopRightCorner)
 
 TEST_F(MainLoop, ClosesOnEscapeAndOnTheCloseRequest)
 {
-    for (int screen : {Play, Editor, MainMenu, Result}) {
+    for (Screen screen : {Play, Editor, MainMenu, Result}) {
         startGame();
-        game->screen = screen;
+        game->ui.screen = screen;
         pass(scripted::keyPress(sf::Keyboard::Escape));
         EXPECT_FALSE(game->isOpen());
         startGame();
-        game->screen = screen;
+        game->ui.screen = screen;
         pass(scripted::closed());
         EXPECT_FALSE(game->isOpen());
     }
@@ -73,9 +73,9 @@ TEST_F(MainLoop, TakesOneEventPerPassInOrder)
 {
     input->push({scripted::textEntered('a'), {0, 0}});
     input->push({scripted::keyPress(sf::Keyboard::Escape), {0, 0}});
-    game->inputFocus = true;
+    game->ui.inputFocus = true;
     pass();  // the text event queued first
-    EXPECT_EQ(game->menuNameField.labelText(), "a");
+    EXPECT_EQ(game->ui.menuNameField.labelText(), "a");
     EXPECT_TRUE(game->isOpen());
     pass();
     EXPECT_FALSE(game->isOpen());
@@ -83,7 +83,7 @@ TEST_F(MainLoop, TakesOneEventPerPassInOrder)
 
 TEST_F(MainLoop, AnUnknownScreenSkipsStepAndFrame)
 {
-    game->screen = 7;
+    game->ui.screen = static_cast<Screen>(7);
     pass(scripted::keyPress(sf::Keyboard::Escape));
     EXPECT_TRUE(game->isOpen());
 }
@@ -93,16 +93,16 @@ protected:
     void SetUp() override
     {
         MainLoop::SetUp();
-        game->screen = Result;
-        game->enemies.clear();
+        game->ui.screen = Result;
+        game->world.enemies.clear();
         tile(3, 3).type = Rock;
     }
 };
 
 TEST_F(ResultScreen, MenuButtonReloadsTheLevelUnderTheMenu)
 {
-    clickOn(game->buttons[ResultMenuButton]);
-    EXPECT_EQ(game->screen, MainMenu);
+    clickOn(game->ui.buttons[ResultMenuButton]);
+    EXPECT_EQ(game->ui.screen, MainMenu);
     EXPECT_EQ(tile(3, 3).type, Ground);
     EXPECT_EQ(enemyCount(), 1);
     EXPECT_EQ(played(Effect::Click), 1);
@@ -110,29 +110,29 @@ TEST_F(ResultScreen, MenuButtonReloadsTheLevelUnderTheMenu)
 
 TEST_F(ResultScreen, RestartReloadsAndResumesPlay)
 {
-    clickOn(game->buttons[ResultRestartButton], sf::Mouse::Right);
-    EXPECT_EQ(game->screen, Play);
+    clickOn(game->ui.buttons[ResultRestartButton], sf::Mouse::Right);
+    EXPECT_EQ(game->ui.screen, Play);
     EXPECT_EQ(tile(3, 3).type, Ground);
 }
 
 TEST_F(ResultScreen, ClickIsSilentWhileMuted)
 {
-    game->soundBank.muteOnce = true;
-    input->push({scripted::mousePress(0, 0), centreOf(game->buttons[ResultRestartButton])});
+    game->assets.soundBank.muteOnce = true;
+    input->push({scripted::mousePress(0, 0), centreOf(game->ui.buttons[ResultRestartButton])});
     handleResultScreen(*game);
-    EXPECT_EQ(game->screen, Play);
+    EXPECT_EQ(game->ui.screen, Play);
     EXPECT_EQ(played(Effect::Click), 0);
 }
 
 TEST_F(ResultScreen, ReleasesMovesAndKeysOverAButtonDoNothing)
 {
-    const sf::Vector2i centre = centreOf(game->buttons[ResultMenuButton]);
+    const sf::Vector2i centre = centreOf(game->ui.buttons[ResultMenuButton]);
     passAt(centre.x, centre.y, scripted::mouseRelease(centre.x, centre.y));
     passAt(centre.x, centre.y, scripted::mouseMove(centre.x, centre.y));
     passAt(centre.x, centre.y, scripted::keyPress(sf::Keyboard::Enter));
-    EXPECT_EQ(game->screen, Result);
+    EXPECT_EQ(game->ui.screen, Result);
     EXPECT_EQ(tile(3, 3).type, Rock);
-    EXPECT_EQ(game->buttons[ResultMenuButton].shape.getFillColor(), sf::Color(60, 60, 60));
+    EXPECT_EQ(game->ui.buttons[ResultMenuButton].shape.getFillColor(), sf::Color(60, 60, 60));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 set -u
 
 # The layers from the bottom up.
-layers=(base world game play levels draw screens app)
+layers=(base world play levels view game draw screens app)
 
 src=${1:-$(dirname "$0")/../../src}
 

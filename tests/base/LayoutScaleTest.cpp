@@ -1,5 +1,6 @@
-#include "game/Game.h"
 #include "base/LayoutScale.h"
+#include "game/Game.h"
+#include "view/FieldGeometry.h"
 
 #include <cmath>
 
@@ -58,10 +59,23 @@ TEST(LayoutOfAGameWithoutWindow, ComesFromTheSizeItIsGiven)
     small.width = 1280;
     small.height = 1024;
     const Game game(small);
-    EXPECT_FLOAT_EQ(layout().W, 1280.0f);
-    EXPECT_FLOAT_EQ(layout().sy, 1024.0f / 1080);
-    EXPECT_EQ(game.tileAt(1, 0).position, sf::Vector2f(std::trunc(56.0f * 2 / 3 - 40.0f * 2 / 3), std::trunc(50.0f * 1024 / 1080)));
-    EXPECT_EQ(game.texture(Sprite::Box), nullptr);  // no pictures: no graphics context needed
+    EXPECT_FLOAT_EQ(game.layout.W, 1280.0f);
+    EXPECT_FLOAT_EQ(game.layout.sy, 1024.0f / 1080);
+    EXPECT_EQ(pixelPosition(game.layout, 1, 0),
+              sf::Vector2f(std::trunc(56.0f * 2 / 3 - 40.0f * 2 / 3), std::trunc(50.0f * 1024 / 1080)));
+    EXPECT_EQ(game.view.texture(Sprite::Box), nullptr);  // no pictures: no graphics context needed
+}
+
+TEST(LayoutOfAGameWithoutWindow, TwoGamesKeepTheirOwnLayouts)
+{
+    Headless small;
+    small.width = 1280;
+    small.height = 1024;
+    const Game smallGame(small);
+    const Game designGame{Headless{}};
+    EXPECT_FLOAT_EQ(smallGame.layout.W, 1280.0f);
+    EXPECT_FLOAT_EQ(designGame.layout.W, 1920.0f);
+    EXPECT_EQ(pixelPosition(designGame.layout, 34, 23), sf::Vector2f(1892, 878));
 }
 
 } // namespace

@@ -7,22 +7,35 @@ namespace {
 TEST(Random15, ReproducesTheClassicGeneratorSequence)
 {
     // The first values of the portable C library generator after seed 1.
-    random15::seed(1);
-    EXPECT_EQ(random15::next(), 16838);
-    EXPECT_EQ(random15::next(), 5758);
-    EXPECT_EQ(random15::next(), 10113);
+    Random15 random;
+    random.seed(1);
+    EXPECT_EQ(random.next(), 16838);
+    EXPECT_EQ(random.next(), 5758);
+    EXPECT_EQ(random.next(), 10113);
 }
 
 TEST(Random15, SameSeedSameSequenceAndStateCanBeCopied)
 {
-    random15::seed(42);
-    random15::next();
-    const std::uint32_t saved = random15::state();
-    const int a = random15::next();
-    const int b = random15::next();
-    random15::setState(saved);
-    EXPECT_EQ(random15::next(), a);
-    EXPECT_EQ(random15::next(), b);
+    Random15 random;
+    random.seed(42);
+    random.next();
+    const Random15 saved = random;
+    const int a = random.next();
+    const int b = random.next();
+    random = saved;
+    EXPECT_EQ(random.next(), a);
+    EXPECT_EQ(random.next(), b);
+}
+
+TEST(Random15, TwoGeneratorsDrawApart)
+{
+    Random15 first;
+    Random15 second;
+    first.seed(7);
+    second.seed(7);
+    const int drawn = first.next();
+    first.next();
+    EXPECT_EQ(second.next(), drawn);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "draw/FieldBatch.h"
 #include "draw/FrameRenderer.h"
-#include "base/LayoutScale.h"
-#include "play/FieldMechanics.h"
+#include "draw/ScreenSprites.h"
+#include "game/LevelInPlay.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
 
@@ -18,7 +18,7 @@ using FrameDrawer = void (*)(const Game&, sf::RenderTarget&);
 sf::Image frameDrawnBy(const Game& game, FrameDrawer draw)
 {
     sf::RenderTexture frame;
-    frame.create(static_cast<unsigned>(layout().W), static_cast<unsigned>(layout().H));
+    frame.create(static_cast<unsigned>(game.layout.W), static_cast<unsigned>(game.layout.H));
     draw(game, frame);
     frame.display();
     return frame.getTexture().copyToImage();
@@ -77,7 +77,7 @@ LevelBytes busyLevel()
         .set(17, 11, "00c");
 }
 
-bool mirrored(const Enemy& enemy) { return isMirrored(enemy.shape); }
+bool mirrored(const Enemy& enemy) { return enemyMirrored(enemy); }
 
 // Mid-glide, a sprite half a pixel off the grid has pixel centres right on
 // texel boundaries. At 1920 x 1080 both paths compute those exactly and
@@ -109,30 +109,25 @@ protected:
 
     void prepareLevelFolder() override { writeLevel("1", busyLevel()); }
 
-    void TearDown() override
-    {
-        GameHarness::TearDown();
-        setLayout(desktopLayout());
-    }
-
     // What no level file holds: a loaded lift, a Sanctuary hiding under a
     // Box, a Box coming down from a raised cell, an enemy and the player's
     // figure on their way, the hover highlight on a raised cell and every
     // item held.
     void addWhatOnlyPlayMakes()
     {
-        placeBox(11, 11, tile(11, 11).standingPoint());
-        placeBox(13, 11, tile(13, 11).standingPoint());
-        placeBox(17, 11, tile(17, 11).position - sf::Vector2f(7, 7));
-        stepTo(game->enemies.front(), 4, 8, false);
-        game->markerPos = tile(16, 8).position;
-        game->hoverShape.setPosition(tile(15, 11).standingPoint());
-        game->items.fill(true);
+        placeBox({11, 11}, {11, 11}, false);
+        placeBox({13, 11}, {13, 11}, false);
+        placeBox({17, 11}, {16, 11}, true);
+        stepTo(game->world.enemies.front(), 4, 8, false);
+        game->view.field.markerPos = positionOf(16, 8);
+        game->view.field.hoverPoint = standingPointOf(15, 11);
+        game->world.items.fill(true);
     }
 
-    void placeBox(int col, int row, sf::Vector2f from)
+    void placeBox(Cell cell, Cell from, bool high)
     {
-        tile(col, row).object = std::make_unique<Box>(game->texture(Sprite::Box), from);
+        game->world.tileAt(cell).object = makePlainObject(BoxKind, 0);
+        game->output.objectArrives(cell, from, high, false);
     }
 
     // One pass leaves every glide half a pixel off; ten bring all to rest.
@@ -141,19 +136,21 @@ protected:
         const int passes = GetParam().midGlide ? 1 : 10;
         for (int i = 0; i < passes; ++i)
             updateFieldMechanics(*game);
-        ASSERT_TRUE(tile(game->playerCol, game->playerRow).raised);
-        ASSERT_TRUE(std::any_of(game->enemies.begin(), game->enemies.end(), mirrored));
-        ASSERT_FALSE(std::all_of(game->enemies.begin(), game->enemies.end(), mirrored));
+        ASSERT_TRUE(tile(game->world.playerCol, game->world.playerRow).raised);
+        ASSERT_TRUE(std::any_of(game->world.enemies.begin(), game->world.enemies.end(), mirrored));
+        ASSERT_FALSE(std::all_of(game->world.enemies.begin(), game->world.enemies.end(), mirrored));
         ASSERT_EQ(tile(5, 11).type, GateOpen);
         ASSERT_EQ(tile(9, 11).type, GateClosed);
-        ASSERT_EQ(game->enemies.front().moving, GetParam().midGlide);
-        ASSERT_EQ(game->markerPos == game->markerTarget, !GetParam().midGlide);
+        const Enemy& gliding = game->world.enemies.front();
+        ASSERT_EQ(enemyPoint(game->view.field, gliding, game->layout) != enemyRestingPoint(gliding, game->layout),
+                  GetParam().midGlide);
+        ASSERT_EQ(game->view.field.markerPos == figureRestingPoint(game->world, game->layout), !GetParam().midGlide);
     }
 };
 
 TEST_P(BatchedFrame, MatchesTheFrameDrawnSpriteBySprite)
 {
-    game->screen = GetParam().screen;
+    game->ui.screen = GetParam().screen;
     addWhatOnlyPlayMakes();
     runPasses();
 
@@ -184,7 +181,7 @@ protected:
 // Shapes without a texture show their plain fill colour, as they always did.
 TEST_F(BatchedFrameWithoutPictures, DrawsThePlainShapesOfTheFrameDrawnSpriteBySprite)
 {
-    game->screen = Play;
+    game->ui.screen = Play;
     updateFieldMechanics(*game);
     EXPECT_EQ(differences(frameDrawnBy(*game, drawFrame), frameDrawnBy(*game, drawFrameSpriteBySprite)), "");
 }
@@ -199,43 +196,39 @@ protected:
         return headless;
     }
 
-    sf::RectangleShape sprite(const sf::Texture* texture, sf::Vector2f at) const
-    {
-        sf::RectangleShape shape({64, 64});
-        shape.setTexture(texture);
-        shape.setPosition(at);
-        return shape;
-    }
 };
 
 TEST_F(FieldBatchOfAtlasSprites, GoOutInOneDrawCall)
 {
     sf::RenderTexture target;
     target.create(64, 64);
-    FieldBatch batch(target, game->pictures.get());
-    for (const Tile& tile : game->tiles)
-        batch.add(tile.base);
-    batch.add(Box(game->texture(Sprite::Box), {0, 0}));
-    batch.add(game->playerMarker);
+    FieldBatch batch(target, game->view.pictures.get(), game->layout);
+    EXPECT_EQ(batch.drawCalls(), 0u);
+    for (int col = 0; col < gridColumns; ++col)
+        for (int row = 0; row < gridRows; ++row)
+            batch.add(PlacedSprite{baseSprite(game->world.tileAt(col, row), {col, row}), positionOf(col, row)});
+    batch.add({Sprite::Box, {0, 0}});
+    batch.add(figure(*game));
     EXPECT_EQ(batch.drawCalls(), 1u);
 }
 
-// A texture of its own, or none, takes a draw call of its own in its place.
-TEST_F(FieldBatchOfAtlasSprites, OverlapOtherShapesInTheOrderTheyCame)
+TEST_F(FieldBatchOfAtlasSprites, OverlapInTheOrderTheyCame)
 {
-    const std::vector<sf::RectangleShape> shapes = {
-        sprite(game->texture(Sprite::Tree), {0, 0}),   sprite(&game->pictures->cross, {20, 10}),
-        sprite(game->texture(Sprite::Rock), {30, 20}), sprite(nullptr, {50, 40}),
-        sprite(game->texture(Sprite::Box), {60, 50}),
+    const std::vector<PlacedSprite> sprites = {
+        {Sprite::Tree, {0, 0}}, {Sprite::EnemyLand, {20, 10}, true}, {Sprite::Rock, {30, 20}},
+        {Sprite::Sphere2, {50, 40}}, {Sprite::Box, {60, 50}},
     };
     const auto drawn = [&](bool batched) {
         sf::RenderTexture target;
         target.create(160, 160);
         target.clear(sf::Color::Blue);
-        FieldBatch batch(target, game->pictures.get());
-        for (const sf::RectangleShape& shape : shapes)
-            batched ? batch.add(shape) : target.draw(shape);
-        EXPECT_EQ(batch.drawCalls(), batched ? shapes.size() : 0u);
+        FieldBatch batch(target, game->view.pictures.get(), game->layout);
+        for (const PlacedSprite& sprite : sprites) {
+            if (batched)
+                batch.add(sprite);
+            else
+                drawSpriteAlone(target, game->view.pictures.get(), game->layout, sprite);
+        }
         batch.flush();
         target.display();
         return target.getTexture().copyToImage();

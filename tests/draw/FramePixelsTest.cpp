@@ -1,6 +1,6 @@
-#include "game/AtlasCells.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
+#include "view/AtlasCells.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
     {
         GameHarness::SetUp();
         ASSERT_TRUE(atlas.loadFromFile((sourceDir() / "assets" / "textures.png").string()));
-        game->screen = Play;
+        game->ui.screen = Play;
         pass();
         frame = drawnFrame();
     }
@@ -61,22 +61,22 @@ protected:
 
 TEST_F(FramePixels, BasesShowTheirSprites)
 {
-    EXPECT_EQ(mismatchedPixels(Sprite::WaterBase, pixelPosition(6, 6)), 0);
-    EXPECT_EQ(mismatchedPixels(Sprite::NormalBase, pixelPosition(10, 10)), 0);
-    EXPECT_EQ(mismatchedPixels(Sprite::BorderBase, pixelPosition(5, 0)), 0);
+    EXPECT_EQ(mismatchedPixels(Sprite::WaterBase, positionOf(6, 6)), 0);
+    EXPECT_EQ(mismatchedPixels(Sprite::NormalBase, positionOf(10, 10)), 0);
+    EXPECT_EQ(mismatchedPixels(Sprite::BorderBase, positionOf(5, 0)), 0);
 }
 
 TEST_F(FramePixels, OverlaysObjectsEnemiesAndThePlayerStandOnTheirCells)
 {
-    EXPECT_EQ(mismatchedPixels(Sprite::Tree, pixelPosition(12, 10)), 0);
-    EXPECT_EQ(mismatchedPixels(Sprite::Box, pixelPosition(14, 10) - sf::Vector2f(0, 7)), 0);
-    EXPECT_EQ(mismatchedPixels(Sprite::Player, pixelPosition(17, 12)), 0);
+    EXPECT_EQ(mismatchedPixels(Sprite::Tree, positionOf(12, 10)), 0);
+    EXPECT_EQ(mismatchedPixels(Sprite::Box, positionOf(14, 10) - sf::Vector2f(0, 7)), 0);
+    EXPECT_EQ(mismatchedPixels(Sprite::Player, positionOf(17, 12)), 0);
 }
 
 TEST_F(FramePixels, EnemyFacingThePlayerIsMirrored)
 {
     // The enemy left of the player looks right: its sprite appears flipped.
-    EXPECT_EQ(mismatchedPixels(Sprite::EnemyLand, pixelPosition(16, 10), true), 0);
+    EXPECT_EQ(mismatchedPixels(Sprite::EnemyLand, positionOf(16, 10), true), 0);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "game/LevelInPlay.h"
 #include "levels/LevelIndex.h"
-#include "levels/LevelLoader.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/HostileFiles.h"
@@ -62,9 +62,9 @@ TEST_F(HostileLevelFiles, AnIndexThatIsNoRegularFileIsAMissingIndex)
         const std::unique_ptr<FifoWatch> watch = hostile.put(indexPath());
         EXPECT_EQ(errorsWrittenBy([] { EXPECT_TRUE(readLevelIndex().empty()); }), "") << hostile.what;
         EXPECT_FALSE(isInLevelIndex("1")) << hostile.what;
-        const sf::Vector2i next = centreOf(game->buttons[NextLevelButton]);
+        const sf::Vector2i next = centreOf(game->ui.buttons[NextLevelButton]);
         clickAt(next.x, next.y);
-        EXPECT_EQ(game->buttons[LevelSelectorButton].labelText(), "1") << hostile.what;
+        EXPECT_EQ(game->ui.buttons[LevelSelectorButton].labelText(), "1") << hostile.what;
         // Appending would block on a FIFO no one reads; it must not be reached.
         ASSERT_FALSE(watch && watch->wasOpened()) << hostile.what;
         EXPECT_EQ(errorsWrittenBy([] { addToLevelIndex("new"); }), "Could not load level") << hostile.what;
@@ -83,7 +83,7 @@ TEST_F(HostileLevelAtStartUp, AFifoAsLevelOneStillReachesTheMenu)
     const std::string errors = errorsWrittenBy([&] { startGame(); });
     EXPECT_EQ(errors, "Could not load level");
     EXPECT_FALSE(watch.wasOpened());
-    EXPECT_EQ(game->screen, MainMenu);
+    EXPECT_EQ(game->ui.screen, MainMenu);
     EXPECT_TRUE(game->isOpen());
 }
 

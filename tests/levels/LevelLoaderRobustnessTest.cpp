@@ -1,6 +1,6 @@
-#include "levels/LevelLoader.h"
-#include "support/LevelBytes.h"
+#include "game/LevelInPlay.h"
 #include "support/GameHarness.h"
+#include "support/LevelBytes.h"
 #include "world/GameObject.h"
 
 #include <iostream>
@@ -72,19 +72,19 @@ protected:
         std::ostringstream out;
         for (int col = 0; col < gridColumns; ++col)
             for (int row = 0; row < gridRows; ++row)
-                out << tileViolation(game->tileAt(col, row), col, row);
-        for (const Enemy& enemy : game->enemies) {
+                out << tileViolation(game->world.tileAt(col, row), col, row);
+        for (const Enemy& enemy : game->world.enemies) {
             if (!isInGrid(enemy.col, enemy.row))
                 out << "enemy outside the grid at " << enemy.col << "," << enemy.row << '\n';
             if (enemy.water && enemy.raised)
                 out << "raised water enemy at " << enemy.col << "," << enemy.row << '\n';
         }
-        if (game->enemies.size() > static_cast<std::size_t>(tileCount))
-            out << game->enemies.size() << " enemies\n";
-        if (!isInGrid(game->playerCol, game->playerRow))
+        if (game->world.enemies.size() > static_cast<std::size_t>(tileCount))
+            out << game->world.enemies.size() << " enemies\n";
+        if (!isInGrid(game->world.playerCol, game->world.playerRow))
             out << "player outside the grid\n";
-        if (game->currentGroup < 0 || game->currentGroup > 2)
-            out << "current group " << game->currentGroup << '\n';
+        if (game->ui.currentGroup < 0 || game->ui.currentGroup > 2)
+            out << "current group " << game->ui.currentGroup << '\n';
         if (full && game->levelName != "fuzz")
             out << "name " << game->levelName << '\n';
         return out.str();
@@ -94,13 +94,13 @@ protected:
     {
         std::ostringstream out;
         if (!isTerrainCode(tile.type))
-            out << "terrain " << tile.type;
+            out << "terrain " << int(tile.type);
         if (tile.group < 0 || tile.group > 2)
-            out << " group " << tile.group;
+            out << " group " << int(tile.group);
         if (tile.raised && isFlatCode(tile.type))
             out << " raised flat terrain";
         if (tile.object)
-            out << objectViolation(*tile.object);
+            out << objectViolation(tile.object);
         const std::string found = out.str();
         return found.empty() ? found : std::to_string(col) + "," + std::to_string(row) + ":" + found + '\n';
     }
@@ -111,12 +111,8 @@ protected:
             return " object kind " + std::to_string(object.type);
         if (object.group < 0 || object.group > 2)
             return " object group " + std::to_string(object.group);
-        const auto* box = dynamic_cast<const Box*>(&object);
-        const bool carries = box && box->held;
-        if (carries != isLoadedBox(object.type))
-            return " box kind " + std::to_string(object.type) + " carrying " + std::to_string(carries);
-        if (carries && box->held->type != object.type - BoxWithBox + BoxKind)
-            return " box kind " + std::to_string(object.type) + " holds kind " + std::to_string(box->held->type);
+        if (isLoadedBox(object.type) && carriedKind(object.type) != object.type - BoxWithBox + BoxKind)
+            return " box kind " + std::to_string(object.type) + " holds kind " + std::to_string(carriedKind(object.type));
         return "";
     }
 

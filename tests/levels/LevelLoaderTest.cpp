@@ -1,13 +1,10 @@
-#include "base/LayoutScale.h"
-#include "base/Random.h"
 #include "base/TextCodec.h"
+#include "draw/ScreenSprites.h"
 #include "levels/LevelFormat.h"
-#include "levels/LevelLoader.h"
+#include "screens/ScreenLayout.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
-#include "screens/ScreenLayout.h"
-#include "world/GameObject.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,16 +31,12 @@ protected:
         return errorsWrittenBy([&] { openLevel(*game, name, full); });
     }
 
-    // Callers check first that the cell has an object.
-    const GameObject& objectOn(int col, int row) { return *tile(col, row).object; }
+    const GameObject& objectOn(int col, int row) { return tile(col, row).object; }
 
-    const GameObject* heldOn(int col, int row)
-    {
-        const auto* box = dynamic_cast<const Box*>(tile(col, row).object.get());
-        return box ? box->held.get() : nullptr;
-    }
+    // What a loaded box on the cell carries, or nothing.
+    int heldOn(int col, int row) { return carriedKind(tile(col, row).objectType()); }
 
-    std::string label(int button) const { return game->buttons[button].labelText(); }
+    std::string label(int button) const { return game->ui.buttons[button].labelText(); }
 
     // Everything a load may change, as text, so a failed comparison shows where.
     std::string world() const
@@ -51,20 +44,20 @@ protected:
         std::ostringstream out;
         for (int row = 0; row < gridRows; ++row)
             for (int col = 0; col < gridColumns; ++col) {
-                const Tile& t = game->tileAt(col, row);
-                out << col << ',' << row << ':' << t.raised << t.group << ' ' << t.type << ' ' << t.objectType()
+                const Tile& t = game->world.tileAt(col, row);
+                out << col << ',' << row << ':' << t.raised << int(t.group) << ' ' << int(t.type) << ' ' << t.objectType()
                     << '\n';
             }
-        for (const Enemy& enemy : game->enemies)
+        for (const Enemy& enemy : game->world.enemies)
             out << "enemy " << enemy.col << ',' << enemy.row << ' ' << enemy.water << '\n';
-        out << "player " << game->playerCol << ',' << game->playerRow << " items";
-        for (bool item : game->items)
+        out << "player " << game->world.playerCol << ',' << game->world.playerRow << " items";
+        for (bool item : game->world.items)
             out << item;
-        out << "\nname " << game->levelName << " spawn " << game->spawnRate << '/' << game->spawnCounter << " seed "
-            << game->moveSeed << " group " << game->currentGroup << '\n'
-            << label(LevelSelectorButton) << '|' << game->editorNameField.labelText() << '|'
+        out << "\nname " << game->levelName << " spawn " << game->world.spawnRate << '/' << game->world.spawnCounter << " seed "
+            << game->world.moveSeed << " group " << game->ui.currentGroup << '\n'
+            << label(LevelSelectorButton) << '|' << game->ui.editorNameField.labelText() << '|'
             << label(SpawnRateLabelButton) << '|' << label(SeedButton) << '|'
-            << toWindows1252(game->titleText.getString()) << '\n';
+            << toWindows1252(game->view.titleText.getString()) << '\n';
         return out.str();
     }
 };
@@ -149,25 +142,24 @@ TEST_F(LevelLoaderTest, EveryContentLetterSetsTerrainHeightGroupAndWhatStandsOnI
         EXPECT_EQ(t.raised, c.raised);
         EXPECT_EQ(t.group, c.group);
         EXPECT_EQ(t.objectType(), c.object);
-        const GameObject* held = heldOn(5, 5);
-        EXPECT_EQ(held ? held->type : NoObject, c.held);
+        EXPECT_EQ(heldOn(5, 5), c.held);
         if (t.object) {
-            EXPECT_EQ(t.object->pos, t.standingPoint());
-            EXPECT_EQ(t.object->getGroup(), c.object == BoxKind || c.object == BoxWithBox ? 0 : c.group);
+            EXPECT_EQ(objectDrawnAt(5, 5), standingPointOf(5, 5));
+            EXPECT_EQ(t.object.getGroup(), c.object == BoxKind || c.object == BoxWithBox ? 0 : c.group);
         }
 
         ASSERT_EQ(enemyCount(), c.enemy == NoEnemy ? 0 : 1);
         if (c.enemy != NoEnemy) {
-            const Enemy& enemy = game->enemies.front();
+            const Enemy& enemy = game->world.enemies.front();
             EXPECT_EQ(enemy.col, 5);
             EXPECT_EQ(enemy.row, 5);
             EXPECT_EQ(enemy.water, c.enemy == WaterEnemy);
             EXPECT_EQ(enemy.raised, c.enemy == LandEnemy);
-            EXPECT_EQ(enemy.shape.getTexture(), game->texture(c.enemy == WaterEnemy ? Sprite::EnemyWater : Sprite::EnemyLand));
+            EXPECT_EQ(enemySprite(enemy), c.enemy == WaterEnemy ? Sprite::EnemyWater : Sprite::EnemyLand);
         }
         if (c.letter == 'b') {
-            EXPECT_EQ(game->playerCol, 5);
-            EXPECT_EQ(game->playerRow, 5);
+            EXPECT_EQ(game->world.playerCol, 5);
+            EXPECT_EQ(game->world.playerRow, 5);
         }
     }
 }
@@ -185,19 +177,18 @@ TEST_F(LevelLoaderTest, ObjectsTakeTheirTexturesAndStandOnTheirCell)
     for (int col = 3; col <= 9; ++col)
         ASSERT_TRUE(tile(col, 3).object) << col;
 
-    EXPECT_EQ(objectOn(3, 3).shape.getTexture(), game->texture(Sprite::Box));
-    EXPECT_EQ(objectOn(3, 3).pos, tile(3, 3).position - raiseLift);
-    EXPECT_EQ(objectOn(4, 3).shape.getTexture(), game->groupTexture(Sprite::Sphere0, 2));
+    EXPECT_EQ(objectSprite(tile(3, 3)), Sprite::Box);
+    EXPECT_EQ(objectDrawnAt(3, 3), positionOf(3, 3) - raiseLift);
+    EXPECT_EQ(objectSprite(tile(4, 3)), Sprite::Sphere2);
     EXPECT_EQ(objectOn(4, 3).group, 2);
-    EXPECT_EQ(objectOn(5, 3).shape.getTexture(), game->groupTexture(Sprite::Monument0, 1));
-    EXPECT_EQ(objectOn(6, 3).shape.getTexture(), game->texture(Sprite::Boat));
-    EXPECT_EQ(objectOn(6, 3).pos, tile(6, 3).position);  // water is never raised
-    EXPECT_EQ(objectOn(7, 3).shape.getTexture(), game->texture(Sprite::SpawnerLand));
-    EXPECT_EQ(objectOn(7, 3).pos, tile(7, 3).position - raiseLift);
-    EXPECT_EQ(objectOn(8, 3).shape.getTexture(), game->texture(Sprite::SpawnerWater));
-    EXPECT_EQ(game->textureByCode[SpawnerEntry], game->texture(Sprite::SpawnerWater));  // the last spawner's look
-    ASSERT_NE(heldOn(9, 3), nullptr);
-    EXPECT_EQ(heldOn(9, 3)->shape.getTexture(), game->groupTexture(Sprite::Sphere0, 2));
+    EXPECT_EQ(objectSprite(tile(5, 3)), Sprite::Monument1);
+    EXPECT_EQ(objectSprite(tile(6, 3)), Sprite::Boat);
+    EXPECT_EQ(objectDrawnAt(6, 3), positionOf(6, 3));  // water is never raised
+    EXPECT_EQ(objectSprite(tile(7, 3)), Sprite::SpawnerLand);
+    EXPECT_EQ(objectDrawnAt(7, 3), positionOf(7, 3) - raiseLift);
+    EXPECT_EQ(objectSprite(tile(8, 3)), Sprite::SpawnerWater);
+    ASSERT_EQ(heldOn(9, 3), SphereKind);
+    EXPECT_EQ(loadSprite(objectOn(9, 3)), Sprite::Sphere2);
     EXPECT_EQ(objectOn(9, 3).getGroup(), 2);
 }
 
@@ -205,28 +196,29 @@ TEST_F(LevelLoaderTest, WaterAndGroundShowNoOverlayOtherTerrainsTheirOwnOrGroupT
 {
     struct Case {
         std::string cell;
-        const sf::Texture* overlay;
+        std::optional<Sprite> overlay;
     };
     const Case cases[] = {
-        {"00a", nullptr},
-        {"10c", nullptr},
-        {"10b", nullptr},
-        {"10z", nullptr},
-        {"00L", nullptr},
-        {"00N", nullptr},
-        {"10O", nullptr},
-        {"00P", nullptr},
-        {"10d", game->texture(Sprite::Tree)},
-        {"00k", game->texture(Sprite::Plank)},
-        {"01n", game->groupTexture(Sprite::Plate0, 1)},
-        {"12H", game->groupTexture(Sprite::Plate0, 2)},
-        {"02v", game->groupTexture(Sprite::OneWay0, 2)},
-        {"00y", game->texture(Sprite::Sanctuary)},
+        {"00a", std::nullopt},
+        {"10c", std::nullopt},
+        {"10b", std::nullopt},
+        {"10z", std::nullopt},
+        {"00L", std::nullopt},
+        {"00N", std::nullopt},
+        {"10O", std::nullopt},
+        {"00P", std::nullopt},
+        {"10d", Sprite::Tree},
+        {"00k", Sprite::Plank},
+        {"01n", Sprite::Plate1},
+        {"12H", Sprite::Plate2},
+        {"02v", Sprite::OneWay2},
+        {"00y", Sprite::Sanctuary},
     };
     for (const Case& c : cases) {
         load(LevelBytes("00e"), false);
         load(LevelBytes().set(6, 6, c.cell), false);
-        EXPECT_EQ(tile(6, 6).overlay.getTexture(), c.overlay) << c.cell;
+        const Tile& t = tile(6, 6);
+        EXPECT_EQ(showsOverlay(t) ? std::optional<Sprite>(overlaySprite(t)) : std::nullopt, c.overlay) << c.cell;
     }
 }
 
@@ -235,9 +227,9 @@ TEST_F(LevelLoaderTest, GroupDigitOutsideZeroToTwoKeepsTheCurrentGroup)
     load(LevelBytes().set(1, 1, "02c").set(2, 1, "07n").set(3, 1, "0xB"));
     ASSERT_TRUE(tile(3, 1).object);
     EXPECT_EQ(tile(2, 1).group, 2);
-    EXPECT_EQ(tile(2, 1).overlay.getTexture(), game->groupTexture(Sprite::Plate0, 2));
+    EXPECT_EQ(overlaySprite(tile(2, 1)), Sprite::Plate2);
     EXPECT_EQ(objectOn(3, 1).group, 2);
-    EXPECT_EQ(objectOn(3, 1).shape.getTexture(), game->groupTexture(Sprite::Sphere0, 2));
+    EXPECT_EQ(objectSprite(tile(3, 1)), Sprite::Sphere2);
 }
 
 TEST_F(LevelLoaderTest, CurrentGroupIsTheLastValidGroupDigit)
@@ -253,31 +245,32 @@ TEST_F(LevelLoaderTest, CurrentGroupIsTheLastValidGroupDigit)
     };
     for (const Case& c : cases) {
         load(c.level);
-        EXPECT_EQ(game->currentGroup, c.group);
-        EXPECT_EQ(game->textureByCode[PressurePlate], game->groupTexture(Sprite::Plate0, c.group));
-        EXPECT_EQ(game->textureByCode[Portal], game->groupTexture(Sprite::Portal0, c.group));
-        EXPECT_EQ(game->textureByCode[SphereEntry], game->groupTexture(Sprite::Sphere0, c.group));
-        EXPECT_EQ(game->textureByCode[MonumentEntry], game->groupTexture(Sprite::Monument0, c.group));
+        EXPECT_EQ(game->ui.currentGroup, c.group);
+        // What is placed next shows that group.
+        EXPECT_EQ(paletteSprite(PressurePlate, game->ui.currentGroup), groupSprite(Sprite::Plate0, c.group));
+        EXPECT_EQ(paletteSprite(Portal, game->ui.currentGroup), groupSprite(Sprite::Portal0, c.group));
+        EXPECT_EQ(paletteSprite(SphereEntry, game->ui.currentGroup), groupSprite(Sprite::Sphere0, c.group));
+        EXPECT_EQ(paletteSprite(MonumentEntry, game->ui.currentGroup), groupSprite(Sprite::Monument0, c.group));
     }
 }
 
 TEST_F(LevelLoaderTest, PlayerStartPutsPlayerAndMarkerOnTheStandingPoint)
 {
     load(LevelBytes().set(9, 4, "10b"));
-    EXPECT_EQ(game->playerCol, 9);
-    EXPECT_EQ(game->playerRow, 4);
-    const sf::Vector2f standing = tile(9, 4).position - raiseLift;
-    EXPECT_EQ(game->markerPos, standing);
-    EXPECT_EQ(game->markerTarget, standing);
-    EXPECT_EQ(game->playerMarker.getPosition(), standing);
+    EXPECT_EQ(game->world.playerCol, 9);
+    EXPECT_EQ(game->world.playerRow, 4);
+    const sf::Vector2f standing = positionOf(9, 4) - raiseLift;
+    EXPECT_EQ(game->view.field.markerPos, standing);
+    EXPECT_EQ(figureRestingPoint(game->world, game->layout), standing);
+    EXPECT_EQ(figure(*game).position, standing);
 
     load(LevelBytes());
-    EXPECT_EQ(game->playerCol, 9) << "a level without start keeps the player";
-    EXPECT_EQ(game->playerRow, 4);
+    EXPECT_EQ(game->world.playerCol, 9) << "a level without start keeps the player";
+    EXPECT_EQ(game->world.playerRow, 4);
 
     load(LevelBytes().set(30, 2, "00b").set(2, 3, "00b"));
-    EXPECT_EQ(game->playerCol, 2) << "the last start in file order wins";
-    EXPECT_EQ(game->playerRow, 3);
+    EXPECT_EQ(game->world.playerCol, 2) << "the last start in file order wins";
+    EXPECT_EQ(game->world.playerRow, 3);
 }
 
 TEST_F(LevelLoaderTest, EnemiesReplaceThePreviousOnesInFileOrder)
@@ -287,11 +280,12 @@ TEST_F(LevelLoaderTest, EnemiesReplaceThePreviousOnesInFileOrder)
     load(level);
     ASSERT_EQ(enemyCount(), 3);
     const std::vector<std::pair<int, int>> expected = {{30, 1}, {3, 2}, {1, 5}};
-    auto enemy = game->enemies.begin();
+    auto enemy = game->world.enemies.begin();
     for (const auto& [col, row] : expected) {
         EXPECT_EQ(enemy->col, col);
         EXPECT_EQ(enemy->row, row);
-        EXPECT_EQ(enemy->pos, enemy->target) << "a loaded enemy does not glide";
+        EXPECT_EQ(enemyPoint(game->view.field, *enemy, game->layout), enemyRestingPoint(*enemy, game->layout))
+            << "a loaded enemy does not glide";
         ++enemy;
     }
 }
@@ -317,12 +311,14 @@ TEST_F(LevelLoaderTest, EnemiesFaceThePlayerByColumnAndRowParity)
     load(level);
 
     ASSERT_EQ(enemyCount(), 6);
-    for (const Enemy& enemy : game->enemies) {
+    for (const Enemy& enemy : game->world.enemies) {
         const auto found = std::find_if(std::begin(cases), std::end(cases),
                                         [&](const Case& c) { return c.col == enemy.col && c.row == enemy.row; });
         ASSERT_NE(found, std::end(cases));
-        EXPECT_EQ(isMirrored(enemy.shape), found->mirrored) << enemy.col << "," << enemy.row;
-        EXPECT_EQ(enemy.shape.getOrigin().x, found->mirrored ? layout().tileWidth : 0.0f);
+        EXPECT_EQ(enemyMirrored(enemy), found->mirrored) << enemy.col << "," << enemy.row;
+        const PlacedSprite drawn{enemySprite(enemy), enemyPoint(game->view.field, enemy, game->layout), enemyMirrored(enemy)};
+        EXPECT_EQ(placedTransform(drawn, game->layout).transformPoint(0, 0).x - drawn.position.x,
+                  found->mirrored ? game->layout.tileWidth : 0.0f);
     }
 }
 
@@ -338,34 +334,32 @@ TEST_F(LevelLoaderTest, GoalIsClosedWhileAnySphereIsLeftAnywhereInTheFile)
     };
     for (const Case& c : cases) {
         load(LevelBytes().set(2, 2, "00o").set(20, 20, c.other));
-        EXPECT_EQ(tile(2, 2).overlay.getTexture(),
-                  c.closed ? game->texture(Sprite::GoalClosed) : game->texture(Sprite::Goal))
-            << c.other;
+        EXPECT_EQ(overlaySprite(tile(2, 2)), c.closed ? Sprite::GoalClosed : Sprite::Goal) << c.other;
     }
 }
 
 TEST_F(LevelLoaderTest, LoadDropsTheToolsHeld)
 {
-    game->items.fill(true);
+    game->world.items.fill(true);
     load(LevelBytes(), false);
-    for (bool item : game->items)
+    for (bool item : game->world.items)
         EXPECT_FALSE(item);
 }
 
 TEST_F(LevelLoaderTest, FullLoadTakesOverNameTitleLabelsAndSettings)
 {
-    game->spawnCounter = 2;
-    random15::setState(999);
+    game->world.spawnCounter = 2;
+    game->world.random.state = 999;
     load(LevelBytes().trailer('9', "42767"), true, "Gr\xFCn 1");
 
     EXPECT_EQ(game->levelName, "Gr\xFCn 1");
-    EXPECT_EQ(toWindows1252(game->titleText.getString()), "Gr\xFCn 1");
+    EXPECT_EQ(toWindows1252(game->view.titleText.getString()), "Gr\xFCn 1");
     EXPECT_EQ(label(LevelSelectorButton), "Gr\xFCn 1");
-    EXPECT_EQ(game->editorNameField.labelText(), "Gr\xFCn 1");
-    EXPECT_EQ(game->spawnRate, 9);
-    EXPECT_EQ(game->moveSeed, 42767);
-    EXPECT_EQ(game->spawnCounter, 0);
-    EXPECT_EQ(random15::state(), 42767u);
+    EXPECT_EQ(game->ui.editorNameField.labelText(), "Gr\xFCn 1");
+    EXPECT_EQ(game->world.spawnRate, 9);
+    EXPECT_EQ(game->world.moveSeed, 42767);
+    EXPECT_EQ(game->world.spawnCounter, 0);
+    EXPECT_EQ(game->world.random.state, 42767u);
     EXPECT_EQ(label(SpawnRateLabelButton), "Spawnrate:\n\nJeden 9. Zug");
     EXPECT_EQ(label(SeedButton), "Seed f\xFCr Bewegung: 42767");
 }
@@ -384,7 +378,7 @@ TEST_F(LevelLoaderTest, SeedLabelShowsTheSeedInDecimalOrFiveZeros)
     };
     for (const Case& c : cases) {
         load(LevelBytes().trailer(c.trailer[0], c.trailer.substr(1)));
-        EXPECT_EQ(game->moveSeed, c.seed);
+        EXPECT_EQ(game->world.moveSeed, c.seed);
         EXPECT_EQ(label(SeedButton), c.label);
     }
 }
@@ -392,37 +386,37 @@ TEST_F(LevelLoaderTest, SeedLabelShowsTheSeedInDecimalOrFiveZeros)
 TEST_F(LevelLoaderTest, OneExtraByteShiftsTheTrailer)
 {
     load(LevelBytes().trailer('9', "42767").bytes() + "\n");
-    EXPECT_EQ(game->spawnRate, 4);
-    EXPECT_EQ(game->moveSeed, 2 * 10000 + 7 * 1000 + 6 * 100 + 7 * 10 + ('\n' - '0'));
+    EXPECT_EQ(game->world.spawnRate, 4);
+    EXPECT_EQ(game->world.moveSeed, 2 * 10000 + 7 * 1000 + 6 * 100 + 7 * 10 + ('\n' - '0'));
 }
 
 TEST_F(LevelLoaderTest, PartialLoadKeepsNameSettingsLabelsAndGenerator)
 {
     load(LevelBytes().trailer('5', "12345"), true, "kept");
-    game->spawnCounter = 2;
-    random15::setState(999);
+    game->world.spawnCounter = 2;
+    game->world.random.state = 999;
 
     load(LevelBytes().set(4, 4, "00d").trailer('9', "42767"), false, "preset_1");
     EXPECT_EQ(tile(4, 4).type, Tree);
     EXPECT_EQ(game->levelName, "kept");
-    EXPECT_EQ(game->spawnRate, 5);
-    EXPECT_EQ(game->moveSeed, 12345);
-    EXPECT_EQ(game->spawnCounter, 2);
-    EXPECT_EQ(random15::state(), 999u);
+    EXPECT_EQ(game->world.spawnRate, 5);
+    EXPECT_EQ(game->world.moveSeed, 12345);
+    EXPECT_EQ(game->world.spawnCounter, 2);
+    EXPECT_EQ(game->world.random.state, 999u);
     EXPECT_EQ(label(LevelSelectorButton), "kept");
-    EXPECT_EQ(game->editorNameField.labelText(), "kept");
+    EXPECT_EQ(game->ui.editorNameField.labelText(), "kept");
     EXPECT_EQ(label(SpawnRateLabelButton), "Spawnrate:\n\nJeden 5. Zug");
     EXPECT_EQ(label(SeedButton), "Seed f\xFCr Bewegung: 12345");
-    EXPECT_EQ(toWindows1252(game->titleText.getString()), "kept");
+    EXPECT_EQ(toWindows1252(game->view.titleText.getString()), "kept");
 }
 
 TEST_F(LevelLoaderTest, FullLoadTwiceGivesTheSameFieldAndRandomSequence)
 {
     writeLevel("twice", LevelBytes().set(3, 2, "10O").set(1, 5, "00P").set(7, 7, "11H").trailer('3', "12345").bytes());
-    const auto firstDraws = [] {
+    const auto firstDraws = [this] {
         std::vector<int> draws;
         for (int i = 0; i < 5; ++i)
-            draws.push_back(random15::next());
+            draws.push_back(game->world.random.next());
         return draws;
     };
     openLevel(*game, "twice", true);
@@ -436,7 +430,7 @@ TEST_F(LevelLoaderTest, FullLoadTwiceGivesTheSameFieldAndRandomSequence)
 TEST_F(LevelLoaderTest, MissingFileReportsAndChangesNothing)
 {
     load(LevelBytes().set(3, 3, "10O").set(5, 5, "12H").set(9, 9, "00b").trailer('5', "12345"), true, "before");
-    game->items[Sword] = true;
+    game->world.items[Sword] = true;
     const std::string before = world();
 
     EXPECT_EQ(loadCapturingErrors("absent"), "Could not load level");
@@ -480,7 +474,7 @@ TEST_F(LevelLoaderTest, FolderInPlaceOfALevelFileIsTreatedAsMissing)
 TEST_F(LevelLoaderTest, EmptyFileKeepsTerrainAndSettingsButDropsObjectsAndEnemies)
 {
     load(LevelBytes().set(5, 5, "12H").set(3, 3, "10O").trailer('5', "12345"), true, "before");
-    game->spawnCounter = 2;
+    game->world.spawnCounter = 2;
     load(std::string(), true, "empty");
 
     EXPECT_EQ(tile(5, 5).type, PressurePlate);
@@ -488,10 +482,10 @@ TEST_F(LevelLoaderTest, EmptyFileKeepsTerrainAndSettingsButDropsObjectsAndEnemie
     EXPECT_EQ(tile(5, 5).group, 2);
     EXPECT_EQ(tile(5, 5).objectType(), NoObject);
     EXPECT_EQ(enemyCount(), 0);
-    EXPECT_EQ(game->spawnRate, 5);
-    EXPECT_EQ(game->moveSeed, 12345);
-    EXPECT_EQ(random15::state(), 12345u);
-    EXPECT_EQ(game->spawnCounter, 0);
+    EXPECT_EQ(game->world.spawnRate, 5);
+    EXPECT_EQ(game->world.moveSeed, 12345);
+    EXPECT_EQ(game->world.random.state, 12345u);
+    EXPECT_EQ(game->world.spawnCounter, 0);
     EXPECT_EQ(game->levelName, "empty");
 }
 
@@ -511,15 +505,15 @@ TEST_F(LevelLoaderTest, ShortFileReadsTheCellsThatAreWhollyThere)
     EXPECT_TRUE(tile(18, 9).raised);
     EXPECT_EQ(tile(34, 23).type, PressurePlate);
     // The trailer is the last six bytes there are: "0c00c0".
-    EXPECT_EQ(game->spawnRate, 0);
-    EXPECT_EQ(game->moveSeed, 510510);
+    EXPECT_EQ(game->world.spawnRate, 0);
+    EXPECT_EQ(game->world.moveSeed, 510510);
 
     load(plates);
     load(std::string("00c00"));
     EXPECT_EQ(tile(0, 0).type, Ground);
     EXPECT_EQ(tile(1, 0).type, PressurePlate);
-    EXPECT_EQ(game->spawnRate, 5) << "fewer than six bytes keep the settings";
-    EXPECT_EQ(game->moveSeed, 12345);
+    EXPECT_EQ(game->world.spawnRate, 5) << "fewer than six bytes keep the settings";
+    EXPECT_EQ(game->world.moveSeed, 12345);
 }
 
 TEST_F(LevelLoaderTest, LongFileReadsTheGridFromTheStartAndTheTrailerFromTheEnd)
@@ -529,6 +523,6 @@ TEST_F(LevelLoaderTest, LongFileReadsTheGridFromTheStartAndTheTrailerFromTheEnd)
     EXPECT_EQ(tile(34, 23).type, Tree);
     EXPECT_TRUE(tile(34, 23).raised);
     EXPECT_EQ(enemyCount(), 0);
-    EXPECT_EQ(game->spawnRate, 7);
-    EXPECT_EQ(game->moveSeed, 12345);
+    EXPECT_EQ(game->world.spawnRate, 7);
+    EXPECT_EQ(game->world.moveSeed, 12345);
 }

@@ -1,10 +1,11 @@
+#include "game/LevelInPlay.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelSaver.h"
+#include "screens/ScreenLayout.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
-#include "screens/ScreenLayout.h"
 #include "world/GameObject.h"
 
 #include <filesystem>
@@ -50,16 +51,16 @@ protected:
         std::ostringstream out;
         for (int row = 0; row < gridRows; ++row)
             for (int col = 0; col < gridColumns; ++col) {
-                const Tile& t = game->tileAt(col, row);
-                out << col << ',' << row << ": " << t.raised << t.group << ' ' << t.type << ' ' << t.objectType();
+                const Tile& t = game->world.tileAt(col, row);
+                out << col << ',' << row << ": " << t.raised << int(t.group) << ' ' << int(t.type) << ' ' << t.objectType();
                 if (t.object)
-                    out << " g" << t.object->getGroup();
+                    out << " g" << t.object.getGroup();
                 out << '\n';
             }
-        for (const Enemy& enemy : game->enemies)
+        for (const Enemy& enemy : game->world.enemies)
             out << "enemy " << enemy.col << ',' << enemy.row << ' ' << enemy.water << enemy.raised << '\n';
-        out << "player " << game->playerCol << ',' << game->playerRow << " spawn " << game->spawnRate << " seed "
-            << game->moveSeed << '\n';
+        out << "player " << game->world.playerCol << ',' << game->world.playerRow << " spawn " << game->world.spawnRate << " seed "
+            << game->world.moveSeed << '\n';
         return out.str();
     }
 };
@@ -120,12 +121,12 @@ TEST_F(LevelSaver, WhatTheFormatCannotHoldIsWrittenAsTheLoaderWouldRebuildIt)
                            .set(13, 13, "00O"));
     openLevel(*game, "base", true);
     Tile& lift = tile(7, 7);
-    lift.object = std::make_unique<Box>(game->textureByCode[BoxEntry], lift.standingPoint());
+    lift.object = makePlainObject(BoxKind, 0);
     tile(5, 5).type = GateOpen;
-    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyLand), 9, 9, false, false, false));
-    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyLand), 17, 12, false, false, false));
-    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyWater), 11, 11, false, false, true));
-    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyWater), 11, 11, false, false, true));
+    game->world.enemies.push_back(makeEnemy(9, 9, false, Facing::Left, false));
+    game->world.enemies.push_back(makeEnemy(17, 12, false, Facing::Left, false));
+    game->world.enemies.push_back(makeEnemy(11, 11, false, Facing::Left, true));
+    game->world.enemies.push_back(makeEnemy(11, 11, false, Facing::Left, true));
     ASSERT_EQ(saveLevel(*game, "out"), SaveOutcome::Saved);
     const std::string bytes = fileBytes("level/out.txt");
     struct Case {
@@ -144,8 +145,8 @@ TEST_F(LevelSaver, WhatTheFormatCannotHoldIsWrittenAsTheLoaderWouldRebuildIt)
     for (const Case& c : cases)
         EXPECT_EQ(cellOf(bytes, c.col, c.row), c.cell) << c.col << "," << c.row;
 
-    game->playerCol = 9;  // the player on a tree is not written
-    game->playerRow = 9;
+    game->world.playerCol = 9;  // the player on a tree is not written
+    game->world.playerRow = 9;
     ASSERT_EQ(saveLevel(*game, "out"), SaveOutcome::Saved);
     EXPECT_EQ(fileBytes("level/out.txt").find('b'), std::string::npos);
 }
@@ -182,13 +183,13 @@ TEST_F(LevelSaver, SettingsTheTrailerCannotHoldStillGiveSixDigits)
         {79, -2147483647 - 1, "916352"},
     };
     for (const Case& c : cases) {
-        game->spawnRate = c.spawnRate;
-        game->moveSeed = c.moveSeed;
+        game->world.spawnRate = c.spawnRate;
+        game->world.moveSeed = c.moveSeed;
         ASSERT_EQ(saveLevel(*game, "odd"), SaveOutcome::Saved);
         const std::string bytes = fileBytes("level/odd.txt");
         ASSERT_EQ(bytes.size(), levelFormat::fileLength);
         EXPECT_EQ(bytes.substr(levelFormat::gridLength), c.trailer) << c.spawnRate << " " << c.moveSeed;
-        EXPECT_EQ(game->spawnRate, c.spawnRate);  // only the file is fitted
+        EXPECT_EQ(game->world.spawnRate, c.spawnRate);  // only the file is fitted
     }
 }
 

@@ -1,10 +1,10 @@
+#include "game/LevelInPlay.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelIndex.h"
-#include "levels/LevelLoader.h"
+#include "screens/ScreenLayout.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
-#include "screens/ScreenLayout.h"
 
 #include <filesystem>
 #include <set>

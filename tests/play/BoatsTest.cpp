@@ -26,15 +26,17 @@ TEST_F(Rowing, StepOntoABoatIsAnOrdinaryStep)
 
 TEST_F(Rowing, RowingBuildsANewBoatAheadAndDestroysTheOldOne)
 {
-    const sf::Vector2f oldPosition = tile(11, 10).position;
+    const sf::Vector2f oldPosition = positionOf(11, 10);
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), (Cell{12, 10}));
-    EXPECT_EQ(tile(11, 10).object, nullptr);
+    EXPECT_FALSE(tile(11, 10).object);
     ASSERT_EQ(tile(12, 10).objectType(), BoatKind);
-    EXPECT_EQ(tile(12, 10).object->target, tile(12, 10).standingPoint());
-    EXPECT_NE(tile(12, 10).object->pos, tile(12, 10).standingPoint());  // still on its way from the old cell
-    EXPECT_LT(tile(12, 10).object->pos.x, tile(12, 10).position.x);
-    EXPECT_GT(tile(12, 10).object->pos.x, oldPosition.x);
+    EXPECT_NE(objectDrawnAt(12, 10), standingPointOf(12, 10));  // still on its way from the old cell
+    EXPECT_LT(objectDrawnAt(12, 10).x, positionOf(12, 10).x);
+    EXPECT_GT(objectDrawnAt(12, 10).x, oldPosition.x);
+    for (int frame = 0; frame < 8; ++frame)
+        pass();
+    EXPECT_EQ(objectDrawnAt(12, 10), standingPointOf(12, 10));
     EXPECT_EQ(sounds(), std::vector<Effect>{Effect::Boat});
     EXPECT_EQ(turns(), 2);
 }

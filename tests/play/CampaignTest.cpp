@@ -59,11 +59,11 @@ TEST_F(Campaign, EachStoredSolutionWinsWithItsLastActionThroughThePlayScreen)
         ASSERT_FALSE(solution.actions.empty());
         play(shippedFile(solution.level + ".txt"));
         for (std::size_t done = 0; done < solution.actions.size(); ++done) {
-            ASSERT_EQ(game->screen, Play) << "after " << done << " actions";
+            ASSERT_EQ(game->ui.screen, Play) << "after " << done << " actions";
             enter(solution.actions.substr(done, 1));
         }
-        EXPECT_EQ(game->screen, Result);
-        EXPECT_EQ(game->resultText.getString().toAnsiString(), "GESCHAFFT!");
+        EXPECT_EQ(game->ui.screen, Result);
+        EXPECT_EQ(game->view.resultText.getString().toAnsiString(), "GESCHAFFT!");
     }
 }
 

@@ -1,5 +1,5 @@
 #include "base/Random.h"
-#include "levels/LevelLoader.h"
+#include "game/LevelInPlay.h"
 #include "play/EnemyTurn.h"
 #include "play/FieldMechanics.h"
 #include "play/LiteralPathSearch.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr float unknown = -1.0f;
 
-// One enemy's search: what it chose and everything it left in pathCells, or
+// One enemy's search: what it chose and everything it left in its scratch grid, or
 // that the game's search knew from an earlier one that the enemy has no way.
 struct SearchRecord {
     bool skipped = false;
@@ -47,23 +47,24 @@ class RecordingSearch final : public PathSearch {
 public:
     explicit RecordingSearch(PathSearch& search) : search(search) {}
 
-    void startTurn(const Game& game) override { search.startTurn(game); }
-    void tileChanged(const Game& game, Cell cell) override
+    void startTurn(const World& world) override { search.startTurn(world); }
+    void tileChanged(const World& world, Cell cell) override
     {
         ++tileChanges;
-        search.tileChanged(game, cell);
+        search.tileChanged(world, cell);
     }
-    std::optional<Cell> nextCellTowardPlayer(Game& game, const Enemy& enemy) override
+    std::optional<Cell> nextCellTowardPlayer(const World& world, const Enemy& enemy) override
     {
         SearchRecord record;
         const auto* gameSearch = dynamic_cast<const EnemyPathSearch*>(&search);
         record.skipped = gameSearch && gameSearch->knowsNoWayFrom(enemy);
-        record.player = tileIndex(game.playerCol, game.playerRow);
-        record.next = search.nextCellTowardPlayer(game, enemy);
-        record.cells = game.pathCells;
+        record.player = tileIndex(world.playerCol, world.playerRow);
+        record.next = search.nextCellTowardPlayer(world, enemy);
+        record.cells = search.scratch();
         searches.push_back(record);
         return record.next;
     }
+    const PathCells& scratch() const override { return search.scratch(); }
 
     std::vector<SearchRecord> searches;
     int tileChanges = 0;
@@ -85,16 +86,16 @@ protected:
     Turns playTurns(const std::string& level, const std::vector<Cell>& playerCells, PathSearch& search)
     {
         // The loader turns the enemies toward the player.
-        game->playerCol = playerCells.front().col;
-        game->playerRow = playerCells.front().row;
+        game->world.playerCol = playerCells.front().col;
+        game->world.playerRow = playerCells.front().row;
         loadLevelBytes(*game, level, "t", true);
-        game->screen = Play;
+        game->ui.screen = Play;
         RecordingSearch recording(search);
         Turns turns;
         for (const Cell player : playerCells) {
-            game->playerCol = player.col;
-            game->playerRow = player.row;
-            enemyTurn(*game, recording);
+            game->world.playerCol = player.col;
+            game->world.playerRow = player.row;
+            enemyTurn(game->world, game->output, recording);
             updateFieldMechanics(*game);
             turns.states.push_back(state());
         }
@@ -106,14 +107,17 @@ protected:
     std::string state() const
     {
         std::ostringstream out;
-        for (const Enemy& e : game->enemies)
+        for (const Enemy& e : game->world.enemies) {
+            const sf::Vector2f at = enemyPoint(game->view.field, e, game->layout);
+            const sf::Vector2f to = enemyRestingPoint(e, game->layout);
             out << "enemy " << e.col << ',' << e.row << " from " << e.prevCol << ',' << e.prevRow << " raised "
-                << e.raised << e.prevRaised << " water " << e.water << " moving " << e.moving << " at " << e.pos.x
-                << ',' << e.pos.y << " to " << e.target.x << ',' << e.target.y << " mirrored "
-                << isMirrored(e.shape) << '\n';
+                << e.raised << e.prevRaised << " water " << e.water << " at " << at.x << ',' << at.y << " to "
+                << to.x << ',' << to.y << " mirrored " << enemyMirrored(e) << '\n';
+        }
         for (int i = 0; i < tileCount; ++i)
-            out << game->tiles[i].type << game->tiles[i].raised << game->tiles[i].objectType() << ' ';
-        out << "\nspawn " << game->spawnCounter << " screen " << game->screen << " random " << random15::state();
+            out << int(game->world.tiles[i].type) << game->world.tiles[i].raised << game->world.tiles[i].objectType()
+                << ' ';
+        out << "\nspawn " << game->world.spawnCounter << " screen " << game->ui.screen << " random " << game->world.random.state;
         return out.str();
     }
 };

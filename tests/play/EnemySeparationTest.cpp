@@ -1,9 +1,8 @@
-#include "game/Game.h"
 #include "play/EnemySeparation.h"
 #include "world/HexDirection.h"
+#include "world/World.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -13,7 +12,7 @@ namespace {
 // The separation as the rules state it: each enemy compared with the cell
 // every other enemy was last seen on, pair by pair, sweep after sweep, with
 // the game's end for sweeps that find enemies together but move nobody.
-void separateLiterally(std::list<Enemy>& enemies)
+void separateLiterally(std::vector<Enemy>& enemies)
 {
     std::vector<Cell> seen(enemies.size());
     for (bool firstSweep = true;; firstSweep = false) {
@@ -29,8 +28,6 @@ void separateLiterally(std::list<Enemy>& enemies)
                 enemy.col = enemy.prevCol;
                 enemy.row = enemy.prevRow;
                 enemy.raised = enemy.prevRaised;
-                enemy.target = standingPoint(pixelPosition(enemy.col, enemy.row), enemy.prevRaised);
-                enemy.moving = true;
             }
             seen[i++] = {enemy.col, enemy.row};
         }
@@ -39,12 +36,12 @@ void separateLiterally(std::list<Enemy>& enemies)
     }
 }
 
-std::string describe(const std::list<Enemy>& enemies)
+template <typename Enemies>
+std::string describe(const Enemies& enemies)
 {
     std::ostringstream out;
     for (const Enemy& e : enemies)
-        out << e.col << ',' << e.row << " raised " << e.raised << " moving " << e.moving << " to " << e.target.x
-            << ',' << e.target.y << '\n';
+        out << e.col << ',' << e.row << " raised " << e.raised << " from " << e.prevCol << ',' << e.prevRow << '\n';
     return out.str();
 }
 
@@ -55,28 +52,27 @@ TEST(EnemySeparation, SeparatesCrowdsExactlyAsThePairwiseSweeps)
 {
     std::mt19937 random(7411u);
     const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const auto owner = std::make_unique<Game>(Headless{});
-    Game& game = *owner;
+    World world;
     int sentBack = 0;
     for (int crowd = 0; crowd < 400; ++crowd) {
-        game.enemies.clear();
+        world.enemies.clear();
         const Cell corner = pick(0, 3) == 0 ? Cell{0, 0} : Cell{10, 10};
         const int count = pick(2, 12);
         for (int i = 0; i < count; ++i) {
             const Cell from{corner.col + pick(0, 2), corner.row + pick(0, 2)};
             const Cell to = pick(0, 2) == 0 ? from : clampToField(neighbour(from.col, from.row, pick(UpLeft, Left)));
-            Enemy enemy = makeEnemy(nullptr, from.col, from.row, pick(0, 1) == 1, false, false);
+            Enemy enemy = makeEnemy(from.col, from.row, pick(0, 1) == 1, Facing::Left, false);
             enemy.prevRaised = enemy.raised;
             stepTo(enemy, to.col, to.row, pick(0, 1) == 1);
-            enemy.moving = false;
-            game.enemies.push_back(enemy);
+            world.enemies.push_back(enemy);
         }
-        std::list<Enemy> expected = game.enemies;
+        std::vector<Enemy> expected(world.enemies.begin(), world.enemies.end());
+        const std::vector<Enemy> before = expected;
         separateLiterally(expected);
-        separateEnemies(game);
-        ASSERT_EQ(describe(game.enemies), describe(expected)) << "crowd " << crowd;
-        for (const Enemy& e : game.enemies)
-            sentBack += e.moving;
+        separateEnemies(world);
+        ASSERT_EQ(describe(world.enemies), describe(expected)) << "crowd " << crowd;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            sentBack += world.enemies[i].col != before[i].col || world.enemies[i].row != before[i].row;
     }
     // Plenty of enemies were sent back.
     EXPECT_GT(sentBack, 400);

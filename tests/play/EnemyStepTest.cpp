@@ -1,4 +1,4 @@
-#include "levels/LevelLoader.h"
+#include "game/LevelInPlay.h"
 #include "play/EnemyStep.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
@@ -84,7 +84,7 @@ TEST_F(EnemyStepTest, LandAndWaterEnemiesFollowTheirTerrainHeightAndOneWayRules)
         const Cell from{10, 10};
         const Cell to = neighbour(from.col, from.row, c.direction);
         loadLevelBytes(*game, LevelBytes().set(from.col, from.row, c.from).set(to.col, to.row, c.to), "t", true);
-        EXPECT_EQ(enemyCanStep(*game, from, to, c.direction, c.water), c.expected)
+        EXPECT_EQ(enemyCanStep(game->world, from, to, c.direction, c.water), c.expected)
             << c.from << " -> " << c.to << " direction " << c.direction << (c.water ? " water" : " land");
     }
 }

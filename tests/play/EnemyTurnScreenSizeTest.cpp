@@ -1,4 +1,4 @@
-#include "levels/LevelLoader.h"
+#include "game/LevelInPlay.h"
 #include "play/EnemyTurn.h"
 #include "play/FieldMechanics.h"
 #include "play/RandomField.h"
@@ -26,18 +26,18 @@ protected:
     {
         screenSize = size;
         startGame();
-        game->playerCol = walk.front().col;
-        game->playerRow = walk.front().row;
+        game->world.playerCol = walk.front().col;
+        game->world.playerRow = walk.front().row;
         loadLevelBytes(*game, level, "t", true);
-        game->screen = Play;
+        game->ui.screen = Play;
         std::vector<std::string> turns;
         for (const Cell player : walk) {
-            game->playerCol = player.col;
-            game->playerRow = player.row;
-            enemyTurn(*game);
+            game->world.playerCol = player.col;
+            game->world.playerRow = player.row;
+            enemyTurn(game->world, game->output);
             updateFieldMechanics(*game);
             std::ostringstream cells;
-            for (const Enemy& e : game->enemies)
+            for (const Enemy& e : game->world.enemies)
                 cells << e.col << ',' << e.row << (e.water ? 'w' : 'l') << ' ';
             turns.push_back(cells.str());
         }

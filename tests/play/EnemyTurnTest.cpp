@@ -1,8 +1,8 @@
 #include "base/Random.h"
-#include "base/TextCodec.h"
-#include "levels/LevelLoader.h"
+#include "game/LevelInPlay.h"
 #include "play/EnemyTurn.h"
 #include "play/FieldMechanics.h"
+#include "play/Outcome.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
 #include "world/HexDirection.h"
@@ -19,30 +19,25 @@ protected:
     void play(const LevelBytes& level)
     {
         loadLevelBytes(*game, level, "t", true);
-        game->screen = Play;
+        game->ui.screen = Play;
     }
 
     void putPlayer(int col, int row)
     {
-        game->playerCol = col;
-        game->playerRow = row;
+        game->world.playerCol = col;
+        game->world.playerRow = row;
     }
 
     void addEnemy(int col, int row, bool water)
     {
-        game->enemies.push_back(makeEnemy(game->texture(water ? Sprite::EnemyWater : Sprite::EnemyLand), col, row,
-                                          game->tileAt(col, row).raised, false, water));
+        game->world.enemies.push_back(makeEnemy(col, row, game->world.tileAt(col, row).raised, Facing::Left, water));
     }
 
-    const Enemy& enemy(int i) const { return *std::next(game->enemies.begin(), i); }
+    const Enemy& enemy(int i) const { return *std::next(game->world.enemies.begin(), i); }
     Cell cellOf(int i) const { return {enemy(i).col, enemy(i).row}; }
     Cell previousCellOf(int i) const { return {enemy(i).prevCol, enemy(i).prevRow}; }
 
-    bool lost() const
-    {
-        return game->screen == Result && game->resultText.getString() == toDisplayString("VERLOREN!") &&
-               game->resultText.getFillColor() == sf::Color::Red;
-    }
+    bool lost() const { return levelState(game->world) == LevelState::Lost; }
 };
 
 // Fields below are trees (closed to land enemies) with corridors of ground
@@ -58,7 +53,7 @@ TEST_F(EnemyTurnTest, AnEnemyNextToThePlayerStepsOntoItAndTheLevelIsLost)
     for (const Case c : {Case{14, true}, Case{13, false}}) {
         play(LevelBytes().set(15, 10, "00b").set(c.enemyCol, 10, "00O"));
         const int failsBefore = played(Effect::Fail);
-        enemyTurn(*game);
+        enemyTurn(game->world, game->output);
         EXPECT_EQ(cellOf(0), (Cell{c.enemyCol + 1, 10})) << c.enemyCol;
         EXPECT_EQ(lost(), c.expectLost) << c.enemyCol;
         EXPECT_EQ(played(Effect::Fail) - failsBefore, c.expectLost ? 1 : 0);
@@ -69,9 +64,11 @@ TEST_F(EnemyTurnTest, AnEnemyOnThePlayersCellDoesNotActAndLosesTheLevel)
 {
     play(LevelBytes().set(15, 10, "00b"));
     addEnemy(15, 10, false);
-    enemyTurn(*game);
+    const std::uint32_t generator = game->world.random.state;
+    enemyTurn(game->world, game->output);
     EXPECT_EQ(cellOf(0), (Cell{15, 10}));
-    EXPECT_FALSE(enemy(0).moving);
+    EXPECT_EQ(previousCellOf(0), (Cell{15, 10}));
+    EXPECT_EQ(game->world.random.state, generator) << "it did not even try a random step";
     EXPECT_TRUE(lost());
 }
 
@@ -86,16 +83,17 @@ TEST_F(EnemyTurnTest, SeedZeroKeepsBlockedEnemiesStillButStillDrawsTheirDirectio
 {
     play(unreachablePlayer("00000"));
     for (int turn = 0; turn < 5; ++turn) {
-        enemyTurn(*game);
+        enemyTurn(game->world, game->output);
         EXPECT_EQ(cellOf(0), (Cell{7, 11}));
         EXPECT_EQ(previousCellOf(0), (Cell{7, 11}));
         EXPECT_EQ(cellOf(1), (Cell{23, 11}));
     }
-    const std::uint32_t afterTurns = random15::state();
-    random15::seed(0);
+    const std::uint32_t afterTurns = game->world.random.state;
+    Random15 expected;
+    expected.seed(0);
     for (int draw = 0; draw < 2 * 5; ++draw)
-        random15::next();
-    EXPECT_EQ(afterTurns, random15::state());
+        expected.next();
+    EXPECT_EQ(afterTurns, expected.state);
 }
 
 TEST_F(EnemyTurnTest, ANonZeroSeedWalksBlockedEnemiesOneNeighbourATurnTheSameOnEveryLoad)
@@ -106,7 +104,7 @@ TEST_F(EnemyTurnTest, ANonZeroSeedWalksBlockedEnemiesOneNeighbourATurnTheSameOnE
         std::vector<Cell> walk;
         for (int turn = 0; turn < 6; ++turn) {
             const Cell before[] = {cellOf(0), cellOf(1)};
-            enemyTurn(*game);
+            enemyTurn(game->world, game->output);
             for (int i = 0; i < 2; ++i) {
                 EXPECT_NE(directionTowards(before[i], cellOf(i)), 0) << "turn " << turn;
                 EXPECT_EQ(previousCellOf(i), before[i]);
@@ -135,7 +133,7 @@ TEST_F(EnemyTurnTest, WaterEnemiesActTwiceLandEnemiesOnce)
 {
     play(waterCorridor());
     putPlayer(17, 10);
-    enemyTurn(*game);
+    enemyTurn(game->world, game->output);
     ASSERT_EQ(enemyCount(), 2);
     EXPECT_EQ(cellOf(0).row, 6);
     EXPECT_EQ(previousCellOf(0), (Cell{17, 5}));
@@ -148,10 +146,10 @@ TEST_F(EnemyTurnTest, AWaterEnemyBreaksACrackedFloeAndSinksABoat)
 {
     play(waterCorridor());
     putPlayer(17, 10);
-    enemyTurn(*game);
+    enemyTurn(game->world, game->output);
     EXPECT_EQ(tile(11, 10).type, Water);
     EXPECT_FALSE(tile(11, 10).raised);
-    EXPECT_EQ(tile(12, 10).object, nullptr);
+    EXPECT_FALSE(tile(12, 10).object);
     EXPECT_EQ(played(Effect::CrackBig), 2);
     // A land enemy on a cracked floe leaves it whole.
     EXPECT_EQ(tile(17, 10).type, CrackedFloe);
@@ -167,11 +165,11 @@ LevelBytes sharedWay()
 TEST_F(EnemyTurnTest, OfTwoEnemiesHeadingForOneCellTheLaterGoesBack)
 {
     play(sharedWay());
-    enemyTurn(*game);
+    enemyTurn(game->world, game->output);
     EXPECT_EQ(cellOf(0), (Cell{14, 10}));
     EXPECT_EQ(cellOf(1), (Cell{13, 10}));
-    EXPECT_TRUE(enemy(1).moving);
-    EXPECT_EQ(enemy(1).target, pixelPosition(13, 10));
+    EXPECT_EQ(previousCellOf(1), (Cell{13, 10})) << "sent back where it came from";
+    EXPECT_EQ(enemyRestingPoint(enemy(1), game->layout), positionOf(13, 10));
     EXPECT_FALSE(lost());
 }
 
@@ -180,7 +178,7 @@ TEST_F(EnemyTurnTest, EnemiesThatCanOnlyGoBackOntoEachOthersCellStayTogether)
     // Both stand where they came from, walled in by trees, seed 0.
     play(LevelBytes(tree).set(10, 10, "00O").set(20, 10, "00b"));
     addEnemy(10, 10, false);
-    enemyTurn(*game);
+    enemyTurn(game->world, game->output);
     ASSERT_EQ(enemyCount(), 2);
     EXPECT_EQ(cellOf(0), (Cell{10, 10}));
     EXPECT_EQ(cellOf(1), (Cell{10, 10}));
@@ -197,7 +195,7 @@ TEST_F(EnemyTurnTest, AnEnemyStandingStillMakesTheArrivingOneGoBackEvenWhenEarli
 {
     play(strandedWaterEnemy("00O"));
     addEnemy(11, 10, true);
-    enemyTurn(*game);
+    enemyTurn(game->world, game->output);
     EXPECT_EQ(cellOf(0), (Cell{10, 10}));
     EXPECT_EQ(cellOf(1), (Cell{11, 10}));
     EXPECT_EQ(tile(11, 10).type, CrackedFloe);
@@ -207,23 +205,23 @@ TEST_F(EnemyTurnTest, AnEnemySentBackKeepsTheHeightOfTheCellItReturnsTo)
 {
     play(strandedWaterEnemy("10O"));
     addEnemy(11, 10, true);
-    const sf::Vector2f raisedPoint = standingPoint(pixelPosition(10, 10), true);
+    const sf::Vector2f raisedPoint = standingPoint(positionOf(10, 10), true);
     for (int turn = 0; turn < 2; ++turn) {
         updateFieldMechanics(*game);  // the frame between two turns
-        enemyTurn(*game);
+        enemyTurn(game->world, game->output);
         EXPECT_EQ(cellOf(0), (Cell{10, 10}));
         EXPECT_TRUE(enemy(0).raised) << "turn " << turn;
-        EXPECT_EQ(enemy(0).target, raisedPoint) << "turn " << turn;
+        EXPECT_EQ(enemyRestingPoint(enemy(0), game->layout), raisedPoint) << "turn " << turn;
     }
 }
 
 TEST_F(EnemyTurnTest, AnEnemyStepsUpOntoABoxAndStandsHigh)
 {
     play(LevelBytes().set(10, 10, "10O").set(11, 10, "00z").set(12, 10, "00b"));
-    enemyTurn(*game);
+    enemyTurn(game->world, game->output);
     EXPECT_EQ(cellOf(0), (Cell{11, 10}));
     EXPECT_TRUE(enemy(0).raised);
-    EXPECT_EQ(enemy(0).target, standingPoint(pixelPosition(11, 10), true));
+    EXPECT_EQ(enemyRestingPoint(enemy(0), game->layout), standingPoint(positionOf(11, 10), true));
 }
 
 TEST_F(EnemyTurnTest, ArmedTrapsCatchEnemiesAndCloseWithOneSound)
@@ -232,14 +230,14 @@ TEST_F(EnemyTurnTest, ArmedTrapsCatchEnemiesAndCloseWithOneSound)
     play(LevelBytes(tree)
              .set(12, 10, "00O").set(13, 10, "00m").set(14, 10, "00c").set(15, 10, "00b")
              .set(16, 10, "10c").set(17, 10, "10m").set(18, 10, "10O"));
-    enemyTurn(*game);
+    enemyTurn(game->world, game->output);
     EXPECT_EQ(enemyCount(), 0);
     EXPECT_EQ(tile(13, 10).type, TrapClosed);
     EXPECT_FALSE(tile(13, 10).raised);
     EXPECT_EQ(tile(17, 10).type, TrapClosed);
     EXPECT_TRUE(tile(17, 10).raised);
     EXPECT_EQ(played(Effect::TrapCatch), 1);
-    EXPECT_FALSE(game->soundBank.muteOnce);
+    EXPECT_FALSE(game->assets.soundBank.muteOnce);
 }
 
 TEST_F(EnemyTurnTest, SpawnersActInTheFirstTurnAfterALoadThenEverySpawnRateTurns)
@@ -260,7 +258,7 @@ TEST_F(EnemyTurnTest, SpawnersActInTheFirstTurnAfterALoadThenEverySpawnRateTurns
         std::set<int> spawnTurns;
         for (int turn = 1; turn <= 7; ++turn) {
             const int before = enemyCount();
-            enemyTurn(*game);
+            enemyTurn(game->world, game->output);
             if (enemyCount() > before)
                 spawnTurns.insert(turn);
         }
@@ -275,18 +273,19 @@ TEST_F(EnemyTurnTest, ANewEnemyFitsItsSpawnersTerrainAndWaitsForTheNextTurn)
     for (int col = 3; col <= 7; ++col)
         level.set(col, 15, "00a");
     play(level.set(5, 5, "00M").set(5, 15, "00N").set(28, 18, "00b"));
-    enemyTurn(*game);
+    enemyTurn(game->world, game->output);
     ASSERT_EQ(enemyCount(), 2);
     EXPECT_EQ(cellOf(0), (Cell{5, 5}));
     EXPECT_FALSE(enemy(0).water);
     EXPECT_EQ(cellOf(1), (Cell{5, 15}));
     EXPECT_TRUE(enemy(1).water);
-    for (const Enemy& e : game->enemies) {
-        EXPECT_FALSE(e.moving);
-        EXPECT_TRUE(isMirrored(e.shape));
+    updateFieldMechanics(*game);
+    for (const Enemy& e : game->world.enemies) {
+        EXPECT_EQ(enemyPoint(game->view.field, e, game->layout), enemyRestingPoint(e, game->layout));
+        EXPECT_EQ(e.facing, Facing::Right);
     }
     EXPECT_EQ(played(Effect::Spawn), 1);
-    EXPECT_FALSE(game->soundBank.muteOnce);
+    EXPECT_FALSE(game->assets.soundBank.muteOnce);
 }
 
 TEST_F(EnemyTurnTest, ASpawnerUnderAnEnemySpawnsNothing)
@@ -294,7 +293,7 @@ TEST_F(EnemyTurnTest, ASpawnerUnderAnEnemySpawnsNothing)
     // The enemy on the spawner at (5, 5) is walled in; the spawner at (9, 5) is free.
     play(LevelBytes(tree).set(5, 5, "00M").set(9, 5, "00M").set(20, 10, "00b"));
     addEnemy(5, 5, false);
-    enemyTurn(*game);
+    enemyTurn(game->world, game->output);
     ASSERT_EQ(enemyCount(), 2);
     EXPECT_EQ(cellOf(0), (Cell{5, 5}));
     EXPECT_EQ(cellOf(1), (Cell{9, 5}));
@@ -314,7 +313,7 @@ TEST_F(EnemyTurnTest, AWayThatCannotBeTracedBackAtTheEdgeLeavesTheEnemyWithoutAW
         play(LevelBytes(tree).set(1, 9, c.playerCell).set(1, 10, c.enemyCell));
         putPlayer(1, 9);
         addEnemy(1, 10, false);
-        enemyTurn(*game);
+        enemyTurn(game->world, game->output);
         EXPECT_EQ(cellOf(0), (Cell{1, 10})) << c.playerCell;
         EXPECT_EQ(previousCellOf(0), (Cell{1, 10}));
         EXPECT_FALSE(lost());

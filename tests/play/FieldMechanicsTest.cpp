@@ -1,3 +1,5 @@
+#include "draw/ScreenSprites.h"
+#include "game/LevelInPlay.h"
 #include "play/FieldMechanics.h"
 
 #include "support/GameHarness.h"
@@ -20,8 +22,8 @@ protected:
     }
     void standOn(int col, int row)
     {
-        game->playerCol = col;
-        game->playerRow = row;
+        game->world.playerCol = col;
+        game->world.playerRow = row;
     }
 };
 
@@ -33,21 +35,21 @@ TEST_F(PlatesAndGates, GroupOpensWhenItsLastPlateIsPressed)
     updateFieldMechanics(*game);
     EXPECT_EQ(tile(9, 5).type, GateOpen);
     EXPECT_EQ(tile(11, 5).type, GateOpen);
-    EXPECT_EQ(tile(9, 5).overlay.getTexture(), game->texture(Sprite::GateOpen));
+    EXPECT_EQ(overlaySprite(tile(9, 5)), Sprite::GateOpen);
     EXPECT_EQ(played(Effect::OpenGate), 1);
-    EXPECT_FALSE(game->soundBank.muteOnce);
+    EXPECT_FALSE(game->assets.soundBank.muteOnce);
 }
 
 TEST_F(PlatesAndGates, ClosingGateCrushesTheObjectOnItOnce)
 {
     standOn(7, 5);
     updateFieldMechanics(*game);
-    tile(9, 5).object = std::make_unique<Box>(nullptr, tile(9, 5).position);
+    tile(9, 5).object = makePlainObject(BoxKind, 0);
     standOn(7, 6);
     updateFieldMechanics(*game);
     EXPECT_EQ(tile(9, 5).type, GateClosed);
-    EXPECT_EQ(tile(9, 5).overlay.getTexture(), game->groupTexture(Sprite::Gate0, 0));
-    EXPECT_EQ(tile(9, 5).object, nullptr);
+    EXPECT_EQ(overlaySprite(tile(9, 5)), Sprite::Gate0);
+    EXPECT_FALSE(tile(9, 5).object);
     EXPECT_EQ(played(Effect::Crack), 1);
     EXPECT_EQ(played(Effect::CloseGate), 1);  // two gates closed, one sound
 }
@@ -56,24 +58,24 @@ TEST_F(PlatesAndGates, OnlyTheFirstEnemyOnAClosingGateIsCrushed)
 {
     standOn(7, 5);
     updateFieldMechanics(*game);
-    game->enemies.push_back(makeEnemy(nullptr, 9, 5, false, false, false));
-    game->enemies.push_back(makeEnemy(nullptr, 9, 5, false, false, true));
+    game->world.enemies.push_back(makeEnemy(9, 5, false, Facing::Left, false));
+    game->world.enemies.push_back(makeEnemy(9, 5, false, Facing::Left, true));
     standOn(7, 6);
     updateFieldMechanics(*game);
     ASSERT_EQ(enemyCount(), 1);
-    EXPECT_TRUE(game->enemies.front().water);
+    EXPECT_TRUE(game->world.enemies.front().water);
 }
 
 TEST_F(PlatesAndGates, SpawnerBoatOrEnemyPressesAPlate)
 {
     for (int kind : {SpawnerKind, BoatKind}) {
-        tile(7, 5).object = std::make_unique<GameObject>(kind, 0, nullptr, sf::Vector2f());
-        EXPECT_EQ(evaluatePlates(*game)[0], 1) << kind;
+        tile(7, 5).object = makePlainObject(kind, 0);
+        EXPECT_EQ(evaluatePlates(game->world)[0], 1) << kind;
         tile(7, 5).object.reset();
     }
-    EXPECT_EQ(evaluatePlates(*game)[0], 2);
-    game->enemies.push_back(makeEnemy(nullptr, 7, 5, false, false, false));
-    EXPECT_EQ(evaluatePlates(*game)[0], 1);
+    EXPECT_EQ(evaluatePlates(game->world)[0], 2);
+    game->world.enemies.push_back(makeEnemy(7, 5, false, Facing::Left, false));
+    EXPECT_EQ(evaluatePlates(game->world)[0], 1);
 }
 
 class RowScan : public PlatesAndGates {
@@ -93,7 +95,7 @@ protected:
 
 TEST_F(RowScan, StopsAtTheFirstUnpressedPlateOfARow)
 {
-    const GroupStates states = evaluatePlates(*game);
+    const GroupStates states = evaluatePlates(game->world);
     EXPECT_EQ(states[0], 2);
     EXPECT_EQ(states[1], 1);
     EXPECT_EQ(states[2], 0);
@@ -138,8 +140,8 @@ TEST_F(OpenAndClose, RaisedGateKeepsItsHeightLook)
 {
     tile(4, 6).raised = true;
     updateFieldMechanics(*game);
-    EXPECT_EQ(tile(4, 6).base.getTexture(), game->texture(Sprite::RaisedBase));
-    EXPECT_EQ(tile(4, 6).overlay.getPosition(), tile(4, 6).position - sf::Vector2f(0, 7));
+    EXPECT_EQ(baseSprite(tile(4, 6), {4, 6}), Sprite::RaisedBase);
+    EXPECT_EQ(overlayDrawnAt(4, 6), positionOf(4, 6) - sf::Vector2f(0, 7));
 }
 
 using FrameMechanics = PlatesAndGates;
@@ -147,47 +149,50 @@ using FrameMechanics = PlatesAndGates;
 TEST_F(FrameMechanics, LiftIsRaisedExactlyWhileLoaded)
 {
     Tile& lift = tile(12, 12);
-    setTerrain(lift, Lift, false, nullptr);
-    lift.object = std::make_unique<Box>(nullptr, lift.position);
+    setTerrain(lift, Lift, false);
+    lift.object = makePlainObject(BoxKind, 0);
     updateFieldMechanics(*game);
     EXPECT_TRUE(lift.raised);
-    EXPECT_EQ(lift.overlay.getTexture(), lift.liftRaisedTexture);
-    EXPECT_EQ(lift.overlay.getPosition(), lift.position - sf::Vector2f(0, 7));
+    EXPECT_EQ(overlaySprite(lift), Sprite::LiftLoaded);
+    EXPECT_EQ(overlayDrawnAt(12, 12), positionOf(12, 12) - sf::Vector2f(0, 7));
     lift.object.reset();
     updateFieldMechanics(*game);
     EXPECT_FALSE(lift.raised);
-    EXPECT_EQ(lift.overlay.getTexture(), game->texture(Sprite::LiftEmpty));
+    EXPECT_EQ(overlaySprite(lift), Sprite::LiftEmpty);
+    EXPECT_EQ(overlayDrawnAt(12, 12), positionOf(12, 12));
 }
 
 TEST_F(FrameMechanics, PlayerMarkerGlidesAndSnapsOntoItsCell)
 {
-    game->markerPos = pixelPosition(17, 12) + sf::Vector2f(100, 0);
+    game->view.field.markerPos = positionOf(17, 12) + sf::Vector2f(100, 0);
     standOn(17, 12);
-    const sf::Vector2f target = pixelPosition(17, 12);
+    const sf::Vector2f target = positionOf(17, 12);
     float previous = 100;
     for (int frame = 0; frame < 7; ++frame) {
         updateFieldMechanics(*game);
-        const float remaining = game->markerPos.x - target.x;
+        const float remaining = game->view.field.markerPos.x - target.x;
         EXPECT_FLOAT_EQ(remaining, previous / 2);
         previous = remaining;
     }
     updateFieldMechanics(*game);
-    EXPECT_EQ(game->markerPos, target);
-    EXPECT_EQ(game->playerMarker.getPosition(), target);
+    EXPECT_EQ(game->view.field.markerPos, target);
+    EXPECT_EQ(figure(*game).position, target);
 }
 
 TEST_F(FrameMechanics, EnemiesGlideAndRememberTheirHeight)
 {
-    game->enemies.push_back(makeEnemy(nullptr, 4, 4, false, false, false));
-    Enemy& enemy = game->enemies.back();
+    game->world.enemies.push_back(makeEnemy(4, 4, false, Facing::Left, false));
+    Enemy& enemy = game->world.enemies.back();
+    updateFieldMechanics(*game);
+    EXPECT_EQ(enemyPoint(game->view.field, enemy, game->layout), positionOf(4, 4)) << "a new enemy stands still";
     stepTo(enemy, 5, 4, true);
     updateFieldMechanics(*game);
     EXPECT_TRUE(enemy.prevRaised);
-    EXPECT_TRUE(enemy.moving);
+    const sf::Vector2f rest = positionOf(5, 4) - sf::Vector2f(0, 7);
+    EXPECT_NE(enemyPoint(game->view.field, enemy, game->layout), rest) << "still on its way";
     for (int frame = 0; frame < 10; ++frame)
         updateFieldMechanics(*game);
-    EXPECT_FALSE(enemy.moving);
-    EXPECT_EQ(enemy.pos, pixelPosition(5, 4) - sf::Vector2f(0, 7));
+    EXPECT_EQ(enemyPoint(game->view.field, enemy, game->layout), rest);
 }
 
 } // namespace

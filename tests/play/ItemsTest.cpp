@@ -31,13 +31,13 @@ TEST_F(PlacingItems, RightPressLaysThePlankIntoWaterOrElseTheTrapOntoGround)
     };
     for (const Case& c : cases) {
         play(fieldOf().set(start.col, start.row, "10b").set(target.col, target.row, c.targetCell));
-        game->items[PlankItem] = c.plank;
-        game->items[TrapItem] = c.trap;
+        game->world.items[PlankItem] = c.plank;
+        game->world.items[TrapItem] = c.trap;
         pressOn(target, sf::Mouse::Right);
         EXPECT_EQ(tile(target.col, target.row).type, c.targetAfter) << c.targetCell;
         EXPECT_EQ(tile(target.col, target.row).raised, c.targetCell[0] == '1' && c.targetAfter != Plank);
-        EXPECT_EQ(game->items[PlankItem], c.plankAfter) << c.targetCell;
-        EXPECT_EQ(game->items[TrapItem], c.trapAfter) << c.targetCell;
+        EXPECT_EQ(game->world.items[PlankItem], c.plankAfter) << c.targetCell;
+        EXPECT_EQ(game->world.items[TrapItem], c.trapAfter) << c.targetCell;
         EXPECT_EQ(sounds(), c.sounds) << c.targetCell;
         EXPECT_EQ(player(), start);
         EXPECT_EQ(turns(), 0);
@@ -47,13 +47,13 @@ TEST_F(PlacingItems, RightPressLaysThePlankIntoWaterOrElseTheTrapOntoGround)
 TEST_F(PlacingItems, LaidTrapIsSetThenTakenAgain)
 {
     play(fieldOf().set(start.col, start.row, "00b"));
-    game->items[TrapItem] = true;
+    game->world.items[TrapItem] = true;
     pressOn(target, sf::Mouse::Right);
     pressOn(target);
     EXPECT_EQ(tile(target.col, target.row).type, TrapOpen);
     pressOn(target);
     EXPECT_EQ(tile(target.col, target.row).type, Ground);
-    EXPECT_TRUE(game->items[TrapItem]);
+    EXPECT_TRUE(game->world.items[TrapItem]);
     EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Equip, Effect::TrapSet, Effect::TrapPlace}));
     EXPECT_EQ(turns(), 0);
 }
@@ -63,13 +63,13 @@ TEST_F(PlacingItems, LaidPlankIsABridgeAndCanBeTakenUpAgain)
     play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, "00k").set(12, 10, "00a"));
     press(sf::Keyboard::D);
     ASSERT_EQ(tile(target.col, target.row).type, Water);
-    ASSERT_TRUE(game->items[PlankItem]);
+    ASSERT_TRUE(game->world.items[PlankItem]);
     pressOn(target, sf::Mouse::Right);
     EXPECT_EQ(tile(target.col, target.row).type, Plank);
     // The plank lies in water: it is picked up, not walked on.
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), start);
-    EXPECT_TRUE(game->items[PlankItem]);
+    EXPECT_TRUE(game->world.items[PlankItem]);
 }
 
 } // namespace

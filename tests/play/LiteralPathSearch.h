@@ -9,7 +9,11 @@
 // EnemyPathSearch must agree with.
 class LiteralPathSearch final : public PathSearch {
 public:
-    void startTurn(const Game&) override {}
-    std::optional<Cell> nextCellTowardPlayer(Game& game, const Enemy& enemy) override;
-    void tileChanged(const Game&, Cell) override {}
+    void startTurn(const World&) override {}
+    std::optional<Cell> nextCellTowardPlayer(const World& world, const Enemy& enemy) override;
+    void tileChanged(const World&, Cell) override {}
+    const PathCells& scratch() const override { return cells; }
+
+private:
+    PathCells cells;
 };

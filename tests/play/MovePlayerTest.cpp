@@ -1,6 +1,7 @@
 #include "play/MovePlayer.h"
 
 #include "support/PlayField.h"
+#include "view/Looks.h"
 #include "world/HexDirection.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST_F(MovePlayer, FloeCracksOnTheFirstDepartureAndBreaksOnTheSecond)
     press(sf::Keyboard::A);
     EXPECT_EQ(tile(target.col, target.row).type, Water);
     EXPECT_FALSE(tile(target.col, target.row).raised);
-    EXPECT_EQ(tile(target.col, target.row).overlay.getTexture(), nullptr);
+    EXPECT_FALSE(showsOverlay(tile(target.col, target.row)));
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), start);
     EXPECT_EQ(turns(), 4);
@@ -48,29 +49,29 @@ TEST_F(MovePlayer, SanctuaryIsReachedOnlyByBoatAndGreetsWithTheChoir)
 TEST_F(MovePlayer, SwordStrikesTheFirstEnemyOnTheCellAndTheOtherStillWins)
 {
     play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, "00O"));
-    game->enemies.push_back(makeEnemy(nullptr, target.col, target.row, false, false, true));
-    game->items[Sword] = true;
+    game->world.enemies.push_back(makeEnemy(target.col, target.row, false, Facing::Left, true));
+    game->world.items[Sword] = true;
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), target);
     ASSERT_EQ(enemyCount(), 1);
-    EXPECT_TRUE(game->enemies.front().water);
+    EXPECT_TRUE(game->world.enemies.front().water);
     // The enemy left on the player's cell ends the level in the same turn.
-    EXPECT_EQ(game->screen, Result);
+    EXPECT_EQ(game->ui.screen, Result);
     EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Fail, Effect::Kill}));
 }
 
 TEST_F(MovePlayer, RefusedWithoutTheSwordOrAcrossAOneWayExit)
 {
     play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, "00O"));
-    EXPECT_FALSE(movePlayer(*game, target, Right));
+    EXPECT_FALSE(movePlayer(game->world, game->output, target, Right));
     tile(start.col, start.row).type = OneWay;  // group 0: up-left and down-right only
-    game->items[Sword] = true;
-    EXPECT_FALSE(movePlayer(*game, target, Right));
+    game->world.items[Sword] = true;
+    EXPECT_FALSE(movePlayer(game->world, game->output, target, Right));
     EXPECT_EQ(player(), start);
     EXPECT_EQ(enemyCount(), 1);
     EXPECT_EQ(turns(), 0);
     EXPECT_TRUE(sounds().empty());
-    EXPECT_TRUE(movePlayer(*game, target, DownRight));
+    EXPECT_TRUE(movePlayer(game->world, game->output, target, DownRight));
     EXPECT_EQ(player(), target);
     EXPECT_EQ(enemyCount(), 0);
     EXPECT_EQ(turns(), 1);

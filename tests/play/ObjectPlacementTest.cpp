@@ -7,14 +7,14 @@
 
 namespace {
 
-std::unique_ptr<GameObject> make(int kind, int group = 0)
+GameObject make(int kind, int group = 0)
 {
     switch (kind) {
-    case BoxKind: return std::make_unique<Box>(nullptr, sf::Vector2f());
-    case SphereKind: return std::make_unique<Sphere>(group, nullptr, sf::Vector2f());
-    case MonumentKind: return std::make_unique<Monument>(group, nullptr, sf::Vector2f());
-    case BoatKind: return std::make_unique<Boat>(nullptr, sf::Vector2f());
-    default: return std::make_unique<Spawner>(nullptr, sf::Vector2f());
+    case BoxKind: return makePlainObject(BoxKind, 0);
+    case SphereKind: return makePlainObject(SphereKind, group);
+    case MonumentKind: return makePlainObject(MonumentKind, group);
+    case BoatKind: return makePlainObject(BoatKind, 0);
+    default: return makePlainObject(SpawnerKind, 0);
     }
 }
 
@@ -28,10 +28,9 @@ TEST(PlaceObject, PlainBoxTakesABoxSphereOrMonumentOnTop)
         Tile tile;
         tile.type = Ground;
         tile.object = make(BoxKind);
-        const GameObject* box = tile.object.get();
         placeObject(tile, make(c.kind, 2));
-        EXPECT_EQ(tile.object.get(), box) << c.kind;
-        EXPECT_EQ(tile.objectType(), c.loaded);
+        EXPECT_EQ(tile.objectType(), c.loaded) << c.kind;
+        EXPECT_EQ(tile.object.getGroup(), c.kind == BoxKind ? 0 : 2);
         EXPECT_EQ(tile.group, c.kind == BoxKind ? 0 : 2);
     }
 }
@@ -49,8 +48,7 @@ TEST(PlaceObject, AnythingElseReplacesWhatStoodThere)
         tile.type = Ground;
         tile.object = make(c.standing == BoxWithSphere ? BoxKind : c.standing);
         if (c.standing == BoxWithSphere) {
-            std::unique_ptr<GameObject> load = make(SphereKind);
-            ASSERT_TRUE(tile.object->hold(load));
+            ASSERT_TRUE(hold(tile.object, make(SphereKind)));
         }
         placeObject(tile, make(c.placed));
         EXPECT_EQ(tile.objectType(), c.placed) << c.standing << " " << c.placed;

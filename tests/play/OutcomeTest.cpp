@@ -1,6 +1,4 @@
-#include "base/LayoutScale.h"
-#include "base/TextCodec.h"
-#include "levels/LevelLoader.h"
+#include "game/LevelInPlay.h"
 #include "play/Outcome.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
@@ -28,28 +26,24 @@ TEST_F(OutcomeTest, TheGoalWinsOnlyWhileNoBareSphereIsLeftInsideTheBorder)
     };
     for (const Case& c : cases) {
         loadLevelBytes(*game, LevelBytes().set(3, 3, "00o").set(4, 3, "00b").set(c.col, c.row, c.cell), "t", true);
-        game->screen = Play;
         const int winsBefore = played(Effect::Win);
-        winCheck(*game);
-        EXPECT_EQ(game->screen, c.expectWon ? Result : Play) << c.what;
+        winCheck(game->world, game->output);
+        EXPECT_EQ(levelState(game->world), c.expectWon ? LevelState::Won : LevelState::Playing) << c.what;
         EXPECT_EQ(played(Effect::Win) - winsBefore, c.expectWon ? 1 : 0) << c.what;
-        EXPECT_EQ(game->playerCol, 4) << c.what;
-        if (c.expectWon) {
-            EXPECT_EQ(game->resultText.getString(), toDisplayString("GESCHAFFT!"));
-            EXPECT_EQ(game->resultText.getFillColor(), sf::Color::Green);
-        }
+        EXPECT_EQ(game->world.playerCol, 4) << c.what;
     }
 }
 
-TEST_F(OutcomeTest, ShowResultCentresTheTextAtTheTop)
+TEST_F(OutcomeTest, AnEnemyOnThePlayersCellLosesTheLevel)
 {
-    for (const char* text : {"GESCHAFFT!", "VERLOREN!"}) {
-        showResult(*game, text, sf::Color::Blue);
-        const sf::FloatRect bounds = game->resultText.getGlobalBounds();
-        EXPECT_EQ(game->resultText.getFillColor(), sf::Color::Blue);
-        EXPECT_FLOAT_EQ(game->resultText.getPosition().y, 130.0f * layout().sy);
-        EXPECT_NEAR(game->resultText.getPosition().x + bounds.width / 2.0f, layout().W / 2.0f, 0.5f);
-    }
+    loadLevelBytes(*game, LevelBytes().set(4, 3, "00b").set(6, 3, "00O"), "t", true);
+    lossCheck(game->world, game->output);
+    EXPECT_EQ(levelState(game->world), LevelState::Playing);
+    EXPECT_EQ(played(Effect::Fail), 0);
+    game->world.enemies.front().col = 4;
+    lossCheck(game->world, game->output);
+    EXPECT_EQ(levelState(game->world), LevelState::Lost);
+    EXPECT_EQ(played(Effect::Fail), 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "play/PlayActions.h"
+#include "screens/MovementKeys.h"
 
 #include "base/Random.h"
+#include "game/LevelInPlay.h"
 #include "levels/LevelSaver.h"
 #include "play/FieldMechanics.h"
 #include "play/Outcome.h"
@@ -30,7 +32,7 @@ TEST(PlayActionLetters, LowercaseIsTheKeyAndCapitalTheRightPressTowardTheSameNei
             EXPECT_EQ(action->kind, kind) << letter;
             EXPECT_EQ(letterOf(*action), letter);
         }
-        EXPECT_EQ(movementKeys[c.direction - 1].key, c.key) << c.letter;
+        EXPECT_EQ(movementKey(c.direction), c.key) << c.letter;
     }
 }
 
@@ -46,15 +48,15 @@ TEST(PlayActionLetters, OtherCharactersAreNoAction)
 std::string rulesView(const Game& game)
 {
     std::ostringstream view;
-    view << levelFileBytes(game) << "\nterrain ";
-    for (const Tile& tile : game.tiles)
+    view << levelFileBytes(game.world) << "\nterrain ";
+    for (const Tile& tile : game.world.tiles)
         view << static_cast<char>('A' + tile.type) << tile.raised;
-    view << "\nplayer " << game.playerCol << ',' << game.playerRow << " items ";
-    for (const bool held : game.items)
+    view << "\nplayer " << game.world.playerCol << ',' << game.world.playerRow << " items ";
+    for (const bool held : game.world.items)
         view << held;
-    view << " spawn " << game.spawnCounter << " random " << random15::state() << " state "
-         << static_cast<int>(levelState(game)) << "\nenemies";
-    for (const Enemy& enemy : game.enemies)
+    view << " spawn " << game.world.spawnCounter << " random " << game.world.random.state << " state "
+         << static_cast<int>(levelState(game.world)) << "\nenemies";
+    for (const Enemy& enemy : game.world.enemies)
         view << ' ' << enemy.col << ',' << enemy.row << (enemy.water ? 'w' : 'l');
     return view.str();
 }
@@ -97,7 +99,7 @@ protected:
     {
         play(level);
         for (const char letter : letters)
-            playAction(*game, *actionOfLetter(letter));
+            playAction(game->world, game->output, *actionOfLetter(letter));
         return rulesView(*game);
     }
 
@@ -137,15 +139,15 @@ TEST_F(PlayActions, FixturesReachWhatTheyAreMeantToShow)
     viewAfterActions(planksTrapAndGoal(), "awWDx");
     EXPECT_EQ(at({5, 4}).type, TrapClosed);
     EXPECT_EQ(at({6, 5}).type, Plank);
-    EXPECT_EQ(levelState(*game), LevelState::Won);
+    EXPECT_EQ(levelState(game->world), LevelState::Won);
 
     // Right presses onto the outer ring lay nothing; the key steps right.
     viewAfterActions(trapBelowTheBorder(), "aEWd");
     EXPECT_EQ(player(), (Cell{6, 1}));
-    EXPECT_TRUE(game->items[TrapItem]);
+    EXPECT_TRUE(game->world.items[TrapItem]);
 
     viewAfterActions(enemiesAtRandom(), "dddaaaaaddddd");
-    EXPECT_NE(random15::state(), 4711u);  // the seed the level loaded
+    EXPECT_NE(game->world.random.state, 4711u);  // the seed the level loaded
     EXPECT_GT(enemyCount(), 2);
 }
 
@@ -153,7 +155,7 @@ TEST_F(PlayActions, LeaveTheFieldSettledSoLaterFramesChangeNothingTheRulesRead)
 {
     play(plateGateAndLift());
     for (const char letter : std::string("dddaa")) {
-        playAction(*game, *actionOfLetter(letter));
+        playAction(game->world, game->output, *actionOfLetter(letter));
         const std::string settled = rulesView(*game);
         updateFieldMechanics(*game);
         EXPECT_EQ(rulesView(*game), settled) << letter;
@@ -163,15 +165,15 @@ TEST_F(PlayActions, LeaveTheFieldSettledSoLaterFramesChangeNothingTheRulesRead)
 TEST_F(PlayActions, ReportWonAndLostAsTheResultScreenShowsThem)
 {
     play(fieldOf().set(5, 5, "00b").set(7, 5, "00O"));
-    EXPECT_EQ(levelState(*game), LevelState::Playing);
-    playAction(*game, *actionOfLetter('d'));
-    EXPECT_EQ(game->screen, Result);
-    EXPECT_EQ(levelState(*game), LevelState::Lost);
+    EXPECT_EQ(levelState(game->world), LevelState::Playing);
+    playAction(game->world, game->output, *actionOfLetter('d'));
+    EXPECT_EQ(levelState(game->world), LevelState::Lost);
+    EXPECT_EQ(game->ui.screen, Play) << "the play screen, not the rules, shows the result";
 
     play(fieldOf().set(5, 5, "00b").set(6, 5, "00o"));
-    playAction(*game, *actionOfLetter('d'));
-    EXPECT_EQ(game->screen, Result);
-    EXPECT_EQ(levelState(*game), LevelState::Won);
+    playAction(game->world, game->output, *actionOfLetter('d'));
+    EXPECT_EQ(levelState(game->world), LevelState::Won);
+    EXPECT_EQ(game->ui.screen, Play);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "draw/ScreenSprites.h"
 #include "play/PlayState.h"
 
 #include "base/Random.h"
@@ -24,21 +25,34 @@ protected:
     {
         std::vector<Before> befores;
         for (const char* letter = situation.requests; *letter != '\0'; ++letter) {
-            befores.push_back({playStateDump(*game), codec.encode(*game)});
+            befores.push_back({playStateDump(*game), codec.encode(game->world)});
             request(*letter);
         }
         return befores;
     }
 
+    // As undo restores a state: the world, then its pictures at rest.
+    void restore(const PlayStateCodec& codec, const std::string& state)
+    {
+        codec.restore(game->world, state);
+        settle(game->view.field, game->world, game->layout);
+    }
+
     bool everythingRests() const
     {
-        for (const Tile& tile : game->tiles)
-            if (tile.object && tile.object->shape.getPosition() != tile.overlay.getPosition())
+        for (int col = 0; col < gridColumns; ++col) {
+            for (int row = 0; row < gridRows; ++row) {
+                const Tile& tile = game->world.tileAt(col, row);
+                if (tile.object && objectDrawnAt(col, row) != standingPointOf(col, row))
+                    return false;
+                if (isLoadedBox(tile.objectType()) && loadDrawnAt(col, row) != standingPointOf(col, row) - sf::Vector2f(0, 7))
+                    return false;
+            }
+        }
+        for (const Enemy& enemy : game->world.enemies)
+            if (enemyPoint(game->view.field, enemy, game->layout) != enemyRestingPoint(enemy, game->layout))
                 return false;
-        for (const Enemy& enemy : game->enemies)
-            if (enemy.moving || enemy.shape.getPosition() != enemy.target)
-                return false;
-        return game->markerPos == game->markerTarget && game->playerMarker.getPosition() == game->markerTarget;
+        return figure(*game).position == figureRestingPoint(game->world, game->layout);
     }
 };
 
@@ -46,12 +60,12 @@ TEST_F(PlayState, RestoringEachEarlierStateGivesItBackExactly)
 {
     for (const PlaySituation& situation : playSituations()) {
         play(situation.level);
-        const PlayStateCodec codec(*game);
+        const PlayStateCodec codec(game->world);
         const std::vector<Before> befores = playThrough(situation, codec);
         for (auto before = befores.rbegin(); before != befores.rend(); ++before) {
-            codec.restore(*game, before->state);
+            restore(codec, before->state);
             EXPECT_TRUE(sameDump(before->dump, playStateDump(*game))) << situation.name;
-            EXPECT_EQ(codec.encode(*game), before->state) << situation.name;
+            EXPECT_EQ(codec.encode(game->world), before->state) << situation.name;
             EXPECT_TRUE(everythingRests()) << situation.name;
         }
     }
@@ -61,12 +75,12 @@ TEST_F(PlayState, EveryRequestOfTheSituationsChangesTheState)
 {
     for (const PlaySituation& situation : playSituations()) {
         play(situation.level);
-        const PlayStateCodec codec(*game);
+        const PlayStateCodec codec(game->world);
         std::vector<Before> befores = playThrough(situation, codec);
-        befores.push_back({playStateDump(*game), codec.encode(*game)});
+        befores.push_back({playStateDump(*game), codec.encode(game->world)});
         for (std::size_t i = 1; i < befores.size(); ++i)
             EXPECT_NE(befores[i].state, befores[i - 1].state) << situation.name << ", request " << i;
-        EXPECT_EQ(game->screen, Play) << situation.name;
+        EXPECT_EQ(game->ui.screen, Play) << situation.name;
     }
 }
 
@@ -74,16 +88,16 @@ TEST_F(PlayState, LaterStateComesBackAfterAnEarlierOne)
 {
     for (const PlaySituation& situation : playSituations()) {
         play(situation.level);
-        const PlayStateCodec codec(*game);
-        const std::string first = codec.encode(*game);
+        const PlayStateCodec codec(game->world);
+        const std::string first = codec.encode(game->world);
         playThrough(situation, codec);
         pass();
         const std::string dump = playStateDump(*game);
-        const std::string last = codec.encode(*game);
-        codec.restore(*game, first);
-        codec.restore(*game, last);
+        const std::string last = codec.encode(game->world);
+        restore(codec, first);
+        restore(codec, last);
         EXPECT_TRUE(sameDump(dump, playStateDump(*game))) << situation.name;
-        EXPECT_EQ(codec.encode(*game), last) << situation.name;
+        EXPECT_EQ(codec.encode(game->world), last) << situation.name;
     }
 }
 
@@ -95,19 +109,19 @@ TEST_F(PlayState, RandomPlayOnRandomFieldsIsRestoredRequestByRequest)
     for (unsigned seed = 1; seed <= 6; ++seed) {
         RandomField field(seed);
         play(field.level(3, 40));
-        const PlayStateCodec codec(*game);
+        const PlayStateCodec codec(game->world);
         std::mt19937 random(seed);
         std::vector<Before> befores;
-        for (int i = 0; i < 150 && game->screen == Play; ++i) {
-            befores.push_back({playStateDump(*game), codec.encode(*game)});
+        for (int i = 0; i < 150 && game->ui.screen == Play; ++i) {
+            befores.push_back({playStateDump(*game), codec.encode(game->world)});
             const int direction = std::uniform_int_distribution<int>(UpLeft, Left)(random);
             const Cell target = clampToField(neighbour(player().col, player().row, direction));
             pressOn(target, std::uniform_int_distribution<int>(0, 5)(random) == 0 ? sf::Mouse::Right : sf::Mouse::Left);
         }
         for (auto before = befores.rbegin(); before != befores.rend(); ++before) {
-            codec.restore(*game, before->state);
+            restore(codec, before->state);
             ASSERT_TRUE(sameDump(before->dump, playStateDump(*game))) << "seed " << seed;
-            ASSERT_EQ(codec.encode(*game), before->state) << "seed " << seed;
+            ASSERT_EQ(codec.encode(game->world), before->state) << "seed " << seed;
         }
     }
 }
@@ -115,39 +129,39 @@ TEST_F(PlayState, RandomPlayOnRandomFieldsIsRestoredRequestByRequest)
 TEST_F(PlayState, EqualStatesReachedByOtherWaysEncodeEqually)
 {
     play(aroundStart('2'));
-    const PlayStateCodec codec(*game);
+    const PlayStateCodec codec(game->world);
     press(sf::Keyboard::D);
     press(sf::Keyboard::A);
-    const std::string thereAndBack = codec.encode(*game);
+    const std::string thereAndBack = codec.encode(game->world);
     press(sf::Keyboard::D);
     press(sf::Keyboard::A);
     // Back on the start cell facing left, and the spawn counter has wrapped.
-    EXPECT_EQ(codec.encode(*game), thereAndBack);
+    EXPECT_EQ(codec.encode(game->world), thereAndBack);
 }
 
 TEST_F(PlayState, UnchangedLevelEncodesInAFewBytes)
 {
     play(aroundStart('3', "12345").set(14, 10, "00O").set(12, 12, "00z").set(13, 13, "00B").set(20, 15, "00M"));
-    const PlayStateCodec codec(*game);
+    const PlayStateCodec codec(game->world);
     // Player, flags, counter, generator, two empty change lists, one enemy.
-    EXPECT_LE(codec.encode(*game).size(), 20u);
+    EXPECT_LE(codec.encode(game->world).size(), 20u);
     press(sf::Keyboard::D);
     // The step moved the player and the enemy and spawned one more.
-    EXPECT_LE(codec.encode(*game).size(), 32u);
+    EXPECT_LE(codec.encode(game->world).size(), 32u);
 }
 
 TEST_F(PlayState, RestoreSetsTheGeneratorAndTheCounter)
 {
     play(aroundStart('3', "12345").set(14, 10, "00O"));
-    const PlayStateCodec codec(*game);
-    random15::setState(99);
-    game->spawnCounter = 2;
-    const std::string state = codec.encode(*game);
-    random15::next();
-    game->spawnCounter = 0;
-    codec.restore(*game, state);
-    EXPECT_EQ(random15::state(), 99u);
-    EXPECT_EQ(game->spawnCounter, 2);
+    const PlayStateCodec codec(game->world);
+    game->world.random.state = 99;
+    game->world.spawnCounter = 2;
+    const std::string state = codec.encode(game->world);
+    game->world.random.next();
+    game->world.spawnCounter = 0;
+    restore(codec, state);
+    EXPECT_EQ(game->world.random.state, 99u);
+    EXPECT_EQ(game->world.spawnCounter, 2);
 }
 
 } // namespace

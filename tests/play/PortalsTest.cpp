@@ -1,3 +1,4 @@
+#include "draw/ScreenSprites.h"
 #include "play/Portals.h"
 
 #include "support/PlayField.h"
@@ -22,10 +23,10 @@ TEST_F(Portals, OfTwoPartnersTheLaterOneInTheRowScanWins)
     EXPECT_EQ(sounds(), std::vector<Effect>{Effect::Portal});
     EXPECT_EQ(turns(), 1);
     // Placed at once, on the raised partner's standing point.
-    const sf::Vector2f point = pixelPosition(3, 15) - sf::Vector2f(0, 7);
-    EXPECT_EQ(game->markerPos, point);
-    EXPECT_EQ(game->markerTarget, point);
-    EXPECT_EQ(game->playerMarker.getPosition(), point);
+    const sf::Vector2f point = positionOf(3, 15) - sf::Vector2f(0, 7);
+    EXPECT_EQ(game->view.field.markerPos, point);
+    EXPECT_EQ(figureRestingPoint(game->world, game->layout), point);
+    EXPECT_EQ(figure(*game).position, point);
 }
 
 TEST_F(Portals, WithoutAPartnerThePlayerStaysOnThePortal)
@@ -35,7 +36,7 @@ TEST_F(Portals, WithoutAPartnerThePlayerStaysOnThePortal)
     EXPECT_EQ(player(), portal);
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(turns(), 1);
-    EXPECT_EQ(game->markerPos, pixelPosition(portal.col, portal.row));
+    EXPECT_EQ(game->view.field.markerPos, positionOf(portal.col, portal.row));
 }
 
 TEST_F(Portals, NoTeleportWhenTheStepOntoThePortalIsRefused)

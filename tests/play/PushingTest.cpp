@@ -1,6 +1,7 @@
 #include "play/Pushing.h"
 
 #include "support/PlayField.h"
+#include "view/Looks.h"
 
 namespace {
 
@@ -97,11 +98,11 @@ TEST_F(Pushing, PlateOfAnotherGroupRecoloursTheSourceEvenWhenTheBoxIsRefusedLate
 TEST_F(Pushing, PainterRecoloursTheSourceEvenWhenThePushIsRefusedLater)
 {
     setUpPush("00b", "00B", "02u");
-    at(destination).object = std::make_unique<Monument>(2, nullptr, at(destination).position);
+    at(destination).object = makePlainObject(MonumentKind, 2);
     push();
     EXPECT_EQ(objectKind(source), SphereKind);
     EXPECT_EQ(at(source).group, 2);
-    EXPECT_EQ(at(source).object->getGroup(), 0);
+    EXPECT_EQ(at(source).object.getGroup(), 0);
     EXPECT_EQ(turns(), 0);
 }
 
@@ -131,8 +132,8 @@ TEST_F(Pushing, PainterGivesSpheresAndMonumentsItsGroupButABoxStaysPlain)
         setUpPush("00b", c.sourceCell, "02u");
         push();
         ASSERT_EQ(objectKind(destination), c.kind) << c.sourceCell;
-        EXPECT_EQ(at(destination).object->getGroup(), c.kind == BoxKind ? 0 : 2) << c.sourceCell;
-        EXPECT_EQ(at(destination).object->shape.getTexture(), game->texture(c.look)) << c.sourceCell;
+        EXPECT_EQ(at(destination).object.getGroup(), c.kind == BoxKind ? 0 : 2) << c.sourceCell;
+        EXPECT_EQ(objectSprite(at(destination)), c.look) << c.sourceCell;
         EXPECT_EQ(at(destination).group, 2);
         EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Painter})) << c.sourceCell;
     }
@@ -142,11 +143,11 @@ TEST_F(Pushing, PushedGroupOutsideTheTexturesLooksLikeGroupZero)
 {
     // No level can hold such a group; the rule is called directly.
     setUpPush("00b", "00B", "00c");
-    at(source).object->group = 7;
-    ASSERT_TRUE(pushObject(*game, source, destination));
+    at(source).object.group = 7;
+    ASSERT_TRUE(pushObject(game->world, game->output, source, destination));
     ASSERT_EQ(objectKind(destination), SphereKind);
-    EXPECT_EQ(at(destination).object->getGroup(), 7);
-    EXPECT_EQ(at(destination).object->shape.getTexture(), game->texture(Sprite::Sphere0));
+    EXPECT_EQ(at(destination).object.getGroup(), 7);
+    EXPECT_EQ(objectSprite(at(destination)), Sprite::Sphere0);
 }
 
 TEST_F(Pushing, BoxPushedOntoALiftRisesOutOfALowPlayersReach)
@@ -167,7 +168,7 @@ TEST_F(Pushing, BoxIsPushedOffALiftFromHighUp)
              .set(start.col, start.row, "10b")
              .set(source.col, source.row, "00r")
              .set(destination.col, destination.row, "00n"));
-    at(source).object = std::make_unique<Box>(nullptr, at(source).position);
+    at(source).object = makePlainObject(BoxKind, 0);
     pass();  // the loaded lift rises
     ASSERT_TRUE(at(source).raised);
     push();
@@ -197,14 +198,14 @@ TEST_F(Pushing, OntoAnOpenGateTheGateKeepsItsGroup)
     push();
     EXPECT_EQ(objectKind(destination), SphereKind);
     EXPECT_EQ(at(destination).group, 1);
-    EXPECT_EQ(at(destination).object->getGroup(), 0);
+    EXPECT_EQ(at(destination).object.getGroup(), 0);
 }
 
 TEST_F(Pushing, EnemyOnTheSourceDoesNotStopThePushAndIsStruck)
 {
     setUpPush("00b", "00z", "00c");
-    game->enemies.push_back(makeEnemy(nullptr, source.col, source.row, false, false, false));
-    game->items[Sword] = true;
+    game->world.enemies.push_back(makeEnemy(source.col, source.row, false, Facing::Left, false));
+    game->world.items[Sword] = true;
     push();
     EXPECT_EQ(objectKind(destination), BoxKind);
     EXPECT_EQ(player(), source);
@@ -247,10 +248,13 @@ TEST_F(LoadedBoxes, RaisedBoxLandsOnAFlatBoxBelow)
     EXPECT_EQ(player(), source);
     // It starts 7 pixels above its old cell, as it lands on a box, and has
     // glided one frame toward the top of the box below.
-    const GameObject& load = *static_cast<const Box&>(*at(destination).object).held;
     const sf::Vector2f lifted(0, 7);
-    EXPECT_EQ(load.target, at(destination).position - lifted);
-    EXPECT_EQ(load.pos, glideStep(at(source).position - lifted, load.target));
+    const sf::Vector2f target = positionOf(destination.col, destination.row) - lifted;
+    EXPECT_EQ(loadDrawnAt(destination.col, destination.row),
+              glideStep(positionOf(source.col, source.row) - lifted, target));
+    for (int frame = 0; frame < 8; ++frame)
+        pass();
+    EXPECT_EQ(loadDrawnAt(destination.col, destination.row), target);
 }
 
 TEST_F(LoadedBoxes, LoadedBoxOnALoadedBoxIsRefused)
@@ -278,36 +282,35 @@ protected:
                  .set(20, 5, "00o")
                  .set(25, 8, "00o"));
     }
-    const sf::Texture* goalLook(int col, int row) { return tile(col, row).overlay.getTexture(); }
+    Sprite goalLook(int col, int row) { return overlaySprite(tile(col, row)); }
 };
 
 TEST_F(Receptacles, SphereOfTheGroupDropsInAndTheGoalOpensWithTheLast)
 {
-    ASSERT_EQ(goalLook(20, 5), game->texture(Sprite::GoalClosed));
+    ASSERT_EQ(goalLook(20, 5), Sprite::GoalClosed);
     push();
     EXPECT_EQ(objectKind(destination), NoObject);
     EXPECT_EQ(objectKind(source), NoObject);
     EXPECT_EQ(player(), source);
     EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Dong}));
-    EXPECT_EQ(goalLook(20, 5), game->texture(Sprite::GoalClosed));
+    EXPECT_EQ(goalLook(20, 5), Sprite::GoalClosed);
     press(sf::Keyboard::Y);
     press(sf::Keyboard::Y);
     ASSERT_EQ(player(), (Cell{10, 12}));
     press(sf::Keyboard::D);
     EXPECT_EQ(objectKind({12, 12}), NoObject);
     // Only the first goal of the row scan shows the open look.
-    EXPECT_EQ(goalLook(20, 5), game->textureByCode[Goal]);
-    EXPECT_EQ(goalLook(25, 8), game->texture(Sprite::GoalClosed));
+    EXPECT_EQ(goalLook(20, 5), Sprite::Goal);
+    EXPECT_EQ(goalLook(25, 8), Sprite::GoalClosed);
     EXPECT_EQ(turns(), 4);
 }
 
 TEST_F(Receptacles, SphereOnABoxDoesNotKeepTheGoalLookingClosed)
 {
-    tile(11, 12).object = std::make_unique<Box>(nullptr, tile(11, 12).position);
-    std::unique_ptr<GameObject> sphere = std::make_unique<Sphere>(1, nullptr, tile(11, 12).position);
-    ASSERT_TRUE(tile(11, 12).object->hold(sphere));
+    tile(11, 12).object = makePlainObject(BoxKind, 0);
+    ASSERT_TRUE(hold(tile(11, 12).object, makePlainObject(SphereKind, 1)));
     push();
-    EXPECT_EQ(goalLook(20, 5), game->textureByCode[Goal]);
+    EXPECT_EQ(goalLook(20, 5), Sprite::Goal);
 }
 
 } // namespace

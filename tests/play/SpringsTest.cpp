@@ -38,7 +38,7 @@ TEST_F(Springs, LandingCases)
                  .set(start.col, start.row, "00b")
                  .set(spring.col, spring.row, "00q")
                  .set(landing.col, landing.row, c.landingCell));
-        game->items[Sword] = c.sword;
+        game->world.items[Sword] = c.sword;
         press(sf::Keyboard::D);
         const std::string name = std::string(c.landingCell) + (c.sword ? " with the sword" : "");
         EXPECT_EQ(player(), c.jumps ? landing : start) << name;

@@ -21,7 +21,7 @@ protected:
                  .set(target.col, target.row, targetCell)
                  .set(20, 20, "00B"));
         for (Item item : held)
-            game->items[item] = true;
+            game->world.items[item] = true;
         press(sf::Keyboard::D);
     }
 
@@ -29,7 +29,7 @@ protected:
     {
         std::vector<Item> items;
         for (int i = 0; i < itemCount; ++i)
-            if (game->items[i])
+            if (game->world.items[i])
                 items.push_back(static_cast<Item>(i));
         return items;
     }
@@ -122,7 +122,7 @@ TEST_F(StepRequest, ToolsWorkOnlyAtEqualHeight)
     };
     for (const Case& c : cases) {
         play(fieldOf().set(start.col, start.row, c.startCell).set(target.col, target.row, c.treeCell));
-        game->items[Axe] = true;
+        game->world.items[Axe] = true;
         press(sf::Keyboard::D);
         EXPECT_EQ(at(target).type, c.cuts ? Ground : Tree) << c.startCell << " " << c.treeCell;
         EXPECT_EQ(at(target).raised, c.treeCell[0] == '1');
@@ -136,7 +136,7 @@ TEST_F(StepRequest, PlayerOnAPlainBoxCannotCutATreeBelow)
              .set(start.col, start.row, "10b")
              .set(target.col, target.row, "00z")
              .set(beyond.col, beyond.row, "00d"));
-    game->items[Axe] = true;
+    game->world.items[Axe] = true;
     press(sf::Keyboard::D);
     ASSERT_EQ(player(), target);
     press(sf::Keyboard::D);
@@ -149,8 +149,8 @@ TEST_F(StepRequest, HighPlayerClimbsOntoABoxOnAMoundBelow)
 {
     for (bool shovel : {false, true}) {
         play(fieldOf().set(start.col, start.row, "10b").set(target.col, target.row, "00f"));
-        at(target).object = std::make_unique<Box>(nullptr, at(target).position);
-        game->items[Shovel] = shovel;
+        at(target).object = makePlainObject(BoxKind, 0);
+        game->world.items[Shovel] = shovel;
         press(sf::Keyboard::D);
         EXPECT_EQ(player(), target) << shovel;
         EXPECT_EQ(objectKind(target), BoxKind);
@@ -162,10 +162,9 @@ TEST_F(StepRequest, HighPlayerClimbsOntoABoxOnAMoundBelow)
 TEST_F(StepRequest, HighPlayerPushesTheLoadOffABoxOnAMound)
 {
     play(fieldOf().set(start.col, start.row, "10b").set(target.col, target.row, "00f"));
-    auto box = std::make_unique<Box>(nullptr, at(target).position);
-    std::unique_ptr<GameObject> sphere = std::make_unique<Sphere>(0, nullptr, at(target).position);
-    ASSERT_TRUE(box->hold(sphere));
-    at(target).object = std::move(box);
+    GameObject box = makePlainObject(BoxKind, 0);
+    ASSERT_TRUE(hold(box, makePlainObject(SphereKind, 0)));
+    at(target).object = box;
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), target);
     EXPECT_EQ(objectKind(target), BoxKind);
@@ -175,8 +174,8 @@ TEST_F(StepRequest, HighPlayerPushesTheLoadOffABoxOnAMound)
 TEST_F(StepRequest, LowPlayerOnlyDigsAMoundWithABox)
 {
     play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, "00f"));
-    at(target).object = std::make_unique<Box>(nullptr, at(target).position);
-    game->items[Shovel] = true;
+    at(target).object = makePlainObject(BoxKind, 0);
+    game->world.items[Shovel] = true;
     press(sf::Keyboard::D);
     EXPECT_EQ(at(target).type, Ground);
     EXPECT_EQ(objectKind(target), BoxKind);
@@ -299,7 +298,7 @@ TEST_F(StepRequest, ObjectRulesForAPlayerStandingLowAndHigh)
 TEST_F(StepRequest, BoatOnGroundIsNeitherPushedNorEntered)
 {
     play(fieldOf().set(start.col, start.row, "00b"));
-    at(target).object = std::make_unique<Boat>(nullptr, at(target).position);
+    at(target).object = makePlainObject(BoatKind, 0);
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), start);
     EXPECT_EQ(objectKind(target), BoatKind);

@@ -11,7 +11,7 @@ namespace {
 class Undo : public SituationField {
 protected:
     void undo() { press(sf::Keyboard::Z); }
-    int actions() const { return game->undoHistory->actionCount(); }
+    int actions() const { return game->record.undo.actionCount(); }
 };
 
 TEST_F(Undo, EachActionTakenBackGivesBackTheStateBeforeIt)
@@ -23,7 +23,7 @@ TEST_F(Undo, EachActionTakenBackGivesBackTheStateBeforeIt)
             const int actionsBefore = actions();
             request(*letter);
             ASSERT_EQ(actions(), actionsBefore + 1) << situation.name << ", request " << *letter;
-            ASSERT_EQ(game->screen, Play) << situation.name << ", request " << *letter;
+            ASSERT_EQ(game->ui.screen, Play) << situation.name << ", request " << *letter;
             const std::vector<Effect> soundsBefore = sounds();
             undo();
             EXPECT_TRUE(sameDump(before, playStateDump(*game))) << situation.name << ", request " << *letter;
@@ -42,7 +42,7 @@ TEST_F(Undo, BackspaceAndTheButtonTakeBackToo)
     press(sf::Keyboard::D);
     press(sf::Keyboard::D);
     press(sf::Keyboard::BackSpace);
-    clickOn(game->buttons[UndoButton]);
+    clickOn(game->ui.buttons[UndoButton]);
     EXPECT_TRUE(sameDump(start, playStateDump(*game)));
     EXPECT_EQ(sounds(), std::vector<Effect>({Effect::Step, Effect::Step, Effect::Click}));
 }
@@ -85,7 +85,7 @@ TEST_F(Undo, KeysOutsideTheFieldTakeNothingBack)
     play(aroundStart());
     press(sf::Keyboard::D);
     const std::string afterStep = playStateDump(*game);
-    const sf::Vector2i overButtons = centreOf(game->buttons[MenuButton]);
+    const sf::Vector2i overButtons = centreOf(game->ui.buttons[MenuButton]);
     passAt(overButtons.x, overButtons.y, scripted::keyPress(sf::Keyboard::Z));
     EXPECT_TRUE(sameDump(afterStep, playStateDump(*game)));
     EXPECT_EQ(actions(), 1);
@@ -95,11 +95,11 @@ TEST_F(Undo, NothingIsTakenBackAfterALoss)
 {
     play(aroundStart().set(12, 10, "00O"));
     press(sf::Keyboard::D);
-    ASSERT_EQ(game->screen, Result);
+    ASSERT_EQ(game->ui.screen, Result);
     const std::string lost = playStateDump(*game);
     undo();
-    clickOn(game->buttons[UndoButton]);
-    EXPECT_EQ(game->screen, Result);
+    clickOn(game->ui.buttons[UndoButton]);
+    EXPECT_EQ(game->ui.screen, Result);
     EXPECT_TRUE(sameDump(lost, playStateDump(*game)));
 }
 
@@ -109,7 +109,7 @@ TEST_F(Undo, RestartingLeavesNothingToTakeBack)
     const std::string start = playStateDump(*game);
     press(sf::Keyboard::D);
     press(sf::Keyboard::E);
-    clickOn(game->buttons[RestartButton]);
+    clickOn(game->ui.buttons[RestartButton]);
     restPointerOnField();
     EXPECT_EQ(actions(), 0);
     undo();
@@ -132,7 +132,7 @@ TEST_F(Undo, LongRandomPlayOfACampaignLevelIsTakenBackToTheLevelAsLoaded)
             pressOn(target, sf::Mouse::Right);
         else
             pressOn(target);
-        ASSERT_EQ(game->screen, Play);
+        ASSERT_EQ(game->ui.screen, Play);
     }
     restPointerOnField();
     ASSERT_GT(actions(), 50);

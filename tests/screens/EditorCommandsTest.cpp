@@ -1,5 +1,6 @@
 #include "base/Random.h"
 #include "base/TextCodec.h"
+#include "draw/ScreenSprites.h"
 #include "screens/EditorFixture.h"
 #include "screens/Palette.h"
 #include "support/CapturedErrors.h"
@@ -23,7 +24,7 @@ std::set<std::string> levelFolder()
     return names;
 }
 
-std::string title(const Game& game) { return toWindows1252(game.titleText.getString()); }
+std::string title(const Game& game) { return toWindows1252(game.view.titleText.getString()); }
 
 } // namespace
 
@@ -51,18 +52,18 @@ TEST_F(EditorNameField, SaveButtonNeedsThreeCharactersWhileEnterSavesAnyName)
         if (c.enter)
             pass(scripted::textEntered(13));
         else
-            clickOn(game->buttons[SaveButton]);
+            clickOn(game->ui.buttons[SaveButton]);
         const std::string label = c.typed + (c.enter ? " + Enter" : " + Speichern");
         EXPECT_EQ(nameField(), c.fieldAfter) << label;
         if (c.savedAs.empty()) {
             EXPECT_EQ(levelFolder(), filesBefore) << label;
             EXPECT_EQ(game->levelName, nameBefore) << label;
         } else {
-            EXPECT_EQ(levelFile(c.savedAs), levelFileBytes(*game)) << label;
+            EXPECT_EQ(levelFile(c.savedAs), levelFileBytes(game->world)) << label;
             EXPECT_EQ(game->levelName, c.savedAs) << label;
             EXPECT_EQ(title(*game), c.savedAs) << label;
         }
-        EXPECT_EQ(game->inputFocus, false) << label;
+        EXPECT_EQ(game->ui.inputFocus, false) << label;
     }
     EXPECT_EQ(fileBytes("level/l_summary.txt"), "1\nabc\nab\n");
 }
@@ -70,8 +71,8 @@ TEST_F(EditorNameField, SaveButtonNeedsThreeCharactersWhileEnterSavesAnyName)
 TEST_F(EditorNameField, AHintSavedAgainBecomesTheName)
 {
     retype("");
-    clickOn(game->buttons[SaveButton]);
-    clickOn(game->buttons[SaveButton]);
+    clickOn(game->ui.buttons[SaveButton]);
+    clickOn(game->ui.buttons[SaveButton]);
     EXPECT_EQ(game->levelName, "Levelnamen w\xE4hlen!");
     EXPECT_EQ(levelFile("Levelnamen w\xE4hlen!").size(), levelFormat::fileLength);
 }
@@ -107,7 +108,7 @@ TEST_F(EditorNameField, TypedCharactersThatAreAppendedIgnoredOrActing)
         retype("abc");
         pass(scripted::textEntered(c.unicode));
         EXPECT_EQ(nameField(), c.after) << std::hex << c.unicode;
-        EXPECT_TRUE(game->inputFocus) << std::hex << c.unicode;  // nothing acted as Enter
+        EXPECT_TRUE(game->ui.inputFocus) << std::hex << c.unicode;  // nothing acted as Enter
     }
     EXPECT_EQ(game->levelName, "1");
 }
@@ -126,12 +127,12 @@ TEST_F(EditorNameField, NamesThatWouldBreakFilesShowAHintAndWriteNothing)
     const std::string index = fileBytes("level/l_summary.txt");
     const std::set<std::string> files = levelFolder();
     retype("l_summary");
-    clickOn(game->buttons[SaveButton]);
+    clickOn(game->ui.buttons[SaveButton]);
     EXPECT_EQ(nameField(), "Ung\xFCltiger Levelname!");
     retype("l_summary");
     pass(scripted::textEntered(13));
     EXPECT_EQ(nameField(), "Ung\xFCltiger Levelname!");
-    EXPECT_FALSE(game->inputFocus);
+    EXPECT_FALSE(game->ui.inputFocus);
     EXPECT_EQ(fileBytes("level/l_summary.txt"), index);
     EXPECT_EQ(levelFolder(), files);
     EXPECT_EQ(game->levelName, "1");
@@ -142,7 +143,7 @@ TEST_F(EditorNameField, WithoutIndexTheLevelIsSavedAndTitledButNoIndexIsMade)
 {
     fs::remove("level/l_summary.txt");
     retype("abc");
-    EXPECT_EQ(errorsWrittenBy([&] { clickOn(game->buttons[SaveButton]); }), "Could not load level");
+    EXPECT_EQ(errorsWrittenBy([&] { clickOn(game->ui.buttons[SaveButton]); }), "Could not load level");
     EXPECT_EQ(levelFile("abc").size(), levelFormat::fileLength);
     EXPECT_EQ(title(*game), "abc");
     EXPECT_FALSE(fs::exists("level/l_summary.txt"));
@@ -152,7 +153,7 @@ TEST_F(EditorNameField, AFileThatCannotBeWrittenKeepsTitleAndIndex)
 {
     fs::create_directories("level/abc.txt/inside");
     retype("abc");
-    EXPECT_EQ(errorsWrittenBy([&] { clickOn(game->buttons[SaveButton]); }), "Could not load level");
+    EXPECT_EQ(errorsWrittenBy([&] { clickOn(game->ui.buttons[SaveButton]); }), "Could not load level");
     EXPECT_EQ(game->levelName, "abc");
     EXPECT_EQ(title(*game), "1");
     EXPECT_EQ(fileBytes("level/l_summary.txt"), "1\n");
@@ -161,63 +162,64 @@ TEST_F(EditorNameField, AFileThatCannotBeWrittenKeepsTitleAndIndex)
 
 TEST_F(EditorCommands, SpawnRateArrowsStopSilentlyAtOneAndNine)
 {
-    Button& up = game->buttons[SpawnRateUpButton];
-    Button& down = game->buttons[SpawnRateDownButton];
-    ASSERT_EQ(game->spawnRate, 3);
+    Button& up = game->ui.buttons[SpawnRateUpButton];
+    Button& down = game->ui.buttons[SpawnRateDownButton];
+    ASSERT_EQ(game->world.spawnRate, 3);
     for (int press = 0; press < 6; ++press)
         clickOn(up);
-    EXPECT_EQ(game->spawnRate, 9);
-    EXPECT_EQ(game->buttons[SpawnRateLabelButton].labelText(), "Spawnrate:\n\nJeden 9. Zug");
+    EXPECT_EQ(game->world.spawnRate, 9);
+    EXPECT_EQ(game->ui.buttons[SpawnRateLabelButton].labelText(), "Spawnrate:\n\nJeden 9. Zug");
     const int clicks = played(Effect::Click);
     clickOn(up, sf::Mouse::Right);
-    EXPECT_EQ(game->spawnRate, 9);
+    EXPECT_EQ(game->world.spawnRate, 9);
     EXPECT_EQ(played(Effect::Click), clicks);
     EXPECT_EQ(up.shape.getFillColor(), sf::Color(60, 60, 60));  // still shows the pointer
     for (int press = 0; press < 9; ++press)
         clickOn(down);
-    EXPECT_EQ(game->spawnRate, 1);
+    EXPECT_EQ(game->world.spawnRate, 1);
     EXPECT_EQ(played(Effect::Click), clicks + 8);
-    EXPECT_EQ(game->buttons[SpawnRateLabelButton].labelText(), "Spawnrate:\n\nJeden 1. Zug");
+    EXPECT_EQ(game->ui.buttons[SpawnRateLabelButton].labelText(), "Spawnrate:\n\nJeden 1. Zug");
 }
 
 TEST_F(EditorCommands, SeedZeroAndANewSeedFromTheGeneratorAndTheClock)
 {
-    clickOn(game->buttons[SeedZeroButton]);
-    EXPECT_EQ(game->moveSeed, 0);
-    EXPECT_EQ(game->buttons[SeedButton].labelText(), "Seed f\xFCr Bewegung: 00000");
+    clickOn(game->ui.buttons[SeedZeroButton]);
+    EXPECT_EQ(game->world.moveSeed, 0);
+    EXPECT_EQ(game->ui.buttons[SeedButton].labelText(), "Seed f\xFCr Bewegung: 00000");
 
     const std::time_t before = std::time(nullptr);
-    clickOn(game->buttons[SeedButton]);
+    clickOn(game->ui.buttons[SeedButton]);
     const std::time_t after = std::time(nullptr);
     std::set<int> possible;
     for (std::time_t now = before; now <= after; ++now) {
-        random15::seed(static_cast<std::uint32_t>(now));  // the old seed 0 adds nothing
-        possible.insert(random15::next() + 10000);
+        Random15 random;
+        random.seed(static_cast<std::uint32_t>(now));  // the old seed 0 adds nothing
+        possible.insert(random.next() + 10000);
     }
-    EXPECT_EQ(possible.count(game->moveSeed), 1u) << game->moveSeed;
-    EXPECT_GE(game->moveSeed, 10000);
-    EXPECT_LE(game->moveSeed, 42767);
-    EXPECT_EQ(game->buttons[SeedButton].labelText(), "Seed f\xFCr Bewegung: " + std::to_string(game->moveSeed));
+    EXPECT_EQ(possible.count(game->world.moveSeed), 1u) << game->world.moveSeed;
+    EXPECT_GE(game->world.moveSeed, 10000);
+    EXPECT_LE(game->world.moveSeed, 42767);
+    EXPECT_EQ(game->ui.buttons[SeedButton].labelText(), "Seed f\xFCr Bewegung: " + std::to_string(game->world.moveSeed));
 }
 
 TEST_F(EditorCommands, DesignChangeThreeTimesComesBackAndOnlyNewThingsTakeIt)
 {
-    ASSERT_EQ(game->currentGroup, 0);
-    clickOn(game->buttons[ChangeDesignButton]);
-    EXPECT_EQ(game->currentGroup, 1);
-    EXPECT_EQ(game->textureByCode[Portal], game->groupTexture(Sprite::Portal0, 1));
+    ASSERT_EQ(game->ui.currentGroup, 0);
+    clickOn(game->ui.buttons[ChangeDesignButton]);
+    EXPECT_EQ(game->ui.currentGroup, 1);
+    EXPECT_EQ(paletteEntry(*game, Portal).sprite, Sprite::Portal1);
     paint(PressurePlate, 5, 5);
     EXPECT_EQ(tile(5, 5).group, 1);
-    EXPECT_EQ(tile(5, 5).overlay.getTexture(), game->groupTexture(Sprite::Plate0, 1));
-    clickOn(game->buttons[ChangeDesignButton]);
-    EXPECT_EQ(game->currentGroup, 2);
-    clickOn(game->buttons[ChangeDesignButton]);
-    EXPECT_EQ(game->currentGroup, 0);
-    EXPECT_EQ(game->textureByCode[Portal], game->groupTexture(Sprite::Portal0, 0));
-    EXPECT_EQ(game->textureByCode[MonumentEntry], game->groupTexture(Sprite::Monument0, 0));
-    EXPECT_EQ(game->paletteShapes[Receptacle].getTexture(), game->groupTexture(Sprite::Receptacle0, 0));
+    EXPECT_EQ(overlaySprite(tile(5, 5)), Sprite::Plate1);
+    clickOn(game->ui.buttons[ChangeDesignButton]);
+    EXPECT_EQ(game->ui.currentGroup, 2);
+    clickOn(game->ui.buttons[ChangeDesignButton]);
+    EXPECT_EQ(game->ui.currentGroup, 0);
+    EXPECT_EQ(paletteEntry(*game, Portal).sprite, Sprite::Portal0);
+    EXPECT_EQ(paletteEntry(*game, MonumentEntry).sprite, Sprite::Monument0);
+    EXPECT_EQ(paletteEntry(*game, Receptacle).sprite, Sprite::Receptacle0);
     EXPECT_EQ(tile(5, 5).group, 1);
-    EXPECT_EQ(tile(5, 5).overlay.getTexture(), game->groupTexture(Sprite::Plate0, 1));
+    EXPECT_EQ(overlaySprite(tile(5, 5)), Sprite::Plate1);
 }
 
 TEST_F(EditorCommands, ClearingKeepsTheBorderRingAndTheSettingsAndTakesEveryEnemy)
@@ -231,7 +233,7 @@ TEST_F(EditorCommands, ClearingKeepsTheBorderRingAndTheSettingsAndTakesEveryEnem
                   .set(10, 10, "02C")
                   .set(0, 0, "01c")
                   .trailer('6', "04242"));
-    game->editorNameField.setLabel("entwurf");
+    game->ui.editorNameField.setLabel("entwurf");
     // The ring as the file made it; the enemies on (0, 5) and (34, 9) go.
     auto borderType = [](int col, int row) {
         const Cell cell{col, row};
@@ -240,8 +242,8 @@ TEST_F(EditorCommands, ClearingKeepsTheBorderRingAndTheSettingsAndTakesEveryEnem
         const bool ground = cell == Cell{0, 0} || cell == Cell{20, 0} || cell == Cell{0, 5};
         return static_cast<int>(ground ? Ground : Tree);
     };
-    const int groupBefore = game->currentGroup;
-    clickOn(game->buttons[ClearFieldButton]);
+    const int groupBefore = game->ui.currentGroup;
+    clickOn(game->ui.buttons[ClearFieldButton]);
     EXPECT_EQ(enemyCount(), 0);
     for (int row = 0; row < gridRows; ++row)
         for (int col = 0; col < gridColumns; ++col) {
@@ -257,13 +259,13 @@ TEST_F(EditorCommands, ClearingKeepsTheBorderRingAndTheSettingsAndTakesEveryEnem
             EXPECT_FALSE(t.object) << at;
             EXPECT_EQ(t.group, col == 10 && row == 10 ? 2 : 0) << at;
         }
-    EXPECT_EQ(game->playerCol, 17);
-    EXPECT_EQ(game->playerRow, 12);
-    EXPECT_EQ(game->markerPos, pixelPosition(17, 12));
-    EXPECT_EQ(game->markerTarget, pixelPosition(17, 12));
-    EXPECT_EQ(game->spawnRate, 6);
-    EXPECT_EQ(game->moveSeed, 4242);
-    EXPECT_EQ(game->currentGroup, groupBefore);
+    EXPECT_EQ(game->world.playerCol, 17);
+    EXPECT_EQ(game->world.playerRow, 12);
+    EXPECT_EQ(game->view.field.markerPos, positionOf(17, 12));
+    EXPECT_EQ(figureRestingPoint(game->world, game->layout), positionOf(17, 12));
+    EXPECT_EQ(game->world.spawnRate, 6);
+    EXPECT_EQ(game->world.moveSeed, 4242);
+    EXPECT_EQ(game->ui.currentGroup, groupBefore);
     EXPECT_EQ(game->levelName, "case");
     EXPECT_EQ(nameField(), "entwurf");
 }
@@ -275,20 +277,20 @@ TEST_F(EditorCommands, PresetsReplaceOnlyTheField)
                    LevelBytes("00a").set(4, 4, "00b").set(preset + 2, 3, "01d").set(9, 9, "02n").trailer('8', "12345"));
     openBytes(LevelBytes().set(17, 12, "00b").set(20, 20, "00O").trailer('5', "00042"));
     for (int preset = 1; preset <= 6; ++preset) {
-        const std::uint32_t generator = random15::state();
-        clickOn(game->buttons[FirstPresetButton + preset - 1]);
+        const std::uint32_t generator = game->world.random.state;
+        clickOn(game->ui.buttons[FirstPresetButton + preset - 1]);
         EXPECT_EQ(tile(preset + 2, 3).type, Tree) << preset;
         EXPECT_EQ(tile(preset + 3, 3).type, Water) << preset;
-        EXPECT_EQ(game->playerCol, 4);
+        EXPECT_EQ(game->world.playerCol, 4);
         EXPECT_EQ(enemyCount(), 0);
-        EXPECT_EQ(game->currentGroup, 0);  // the group of the preset's last cell
+        EXPECT_EQ(game->ui.currentGroup, 0);  // the group of the preset's last cell
         EXPECT_EQ(game->levelName, "case");
         EXPECT_EQ(title(*game), "case");
         EXPECT_EQ(nameField(), "case");
-        EXPECT_EQ(game->spawnRate, 5);
-        EXPECT_EQ(game->moveSeed, 42);
-        EXPECT_EQ(game->buttons[SeedButton].labelText(), "Seed f\xFCr Bewegung: 42");
-        EXPECT_EQ(random15::state(), generator);
+        EXPECT_EQ(game->world.spawnRate, 5);
+        EXPECT_EQ(game->world.moveSeed, 42);
+        EXPECT_EQ(game->ui.buttons[SeedButton].labelText(), "Seed f\xFCr Bewegung: 42");
+        EXPECT_EQ(game->world.random.state, generator);
     }
 }
 
@@ -296,8 +298,8 @@ TEST_F(EditorCommands, MenuLeavesWithTheEditsInMemoryAndNothingSaved)
 {
     const std::set<std::string> files = levelFolder();
     paint(Rock, 6, 6);
-    clickOn(game->buttons[MenuButton]);
-    EXPECT_EQ(game->screen, MainMenu);
+    clickOn(game->ui.buttons[MenuButton]);
+    EXPECT_EQ(game->ui.screen, MainMenu);
     EXPECT_EQ(tile(6, 6).type, Rock);
     EXPECT_EQ(levelFolder(), files);
     EXPECT_EQ(levelFile("1"), LevelBytes().set(17, 12, "00b").bytes());
@@ -307,18 +309,18 @@ TEST_F(EditorCommands, APaintedLevelSavedUnderANameIsListedLoadsAndShowsInTheMen
 {
     paint(Goal, 25, 12);
     paint(Tree, 20, 10);
-    clickOn(game->buttons[SpawnRateUpButton]);
+    clickOn(game->ui.buttons[SpawnRateUpButton]);
     retype("Moor");
     pass(scripted::textEntered(13));
     paint(Rock, 20, 10);  // after saving: the load below brings back the tree
-    clickOn(game->buttons[MenuButton]);
-    clickOn(game->buttons[NextLevelButton]);
-    EXPECT_EQ(game->buttons[LevelSelectorButton].labelText(), "Moor");
-    clickOn(game->buttons[LevelSelectorButton]);
+    clickOn(game->ui.buttons[MenuButton]);
+    clickOn(game->ui.buttons[NextLevelButton]);
+    EXPECT_EQ(game->ui.buttons[LevelSelectorButton].labelText(), "Moor");
+    clickOn(game->ui.buttons[LevelSelectorButton]);
     EXPECT_EQ(game->levelName, "Moor");
     EXPECT_EQ(tile(20, 10).type, Tree);
     EXPECT_EQ(tile(25, 12).type, Goal);
-    EXPECT_EQ(game->spawnRate, 4);
-    clickOn(game->buttons[PlayLevelButton]);
-    EXPECT_EQ(game->screen, Play);
+    EXPECT_EQ(game->world.spawnRate, 4);
+    clickOn(game->ui.buttons[PlayLevelButton]);
+    EXPECT_EQ(game->ui.screen, Play);
 }

@@ -3,9 +3,9 @@
 #include "base/LayoutScale.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelSaver.h"
+#include "screens/ScreenLayout.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
-#include "screens/ScreenLayout.h"
 
 #include <fstream>
 #include <sstream>
@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         GameHarness::SetUp();
-        clickOn(game->buttons[EditLevelButton]);
-        ASSERT_EQ(game->screen, Editor);
+        clickOn(game->ui.buttons[EditLevelButton]);
+        ASSERT_EQ(game->ui.screen, Editor);
     }
 
     // Replaces the field by these bytes as a full load does.
@@ -38,17 +38,17 @@ protected:
     // A point inside the cell's band under the pointer's pick offsets; at
     // 1920 x 1080 it is inside the field area for columns 2 to 32 and rows 1
     // to 22.
-    static sf::Vector2i pointOnCell(int col, int row)
+    sf::Vector2i pointOnCell(int col, int row) const
     {
-        const LayoutScale& s = layout();
+        const LayoutScale& s = game->layout;
         const float shift = row % 2 == 1 ? s.columnPitch * 0.5f : 0.0f;
         return {static_cast<int>(s.pickOffsetX + s.gridOriginX + s.columnPitch * (static_cast<float>(col) + 0.5f) + shift),
                 static_cast<int>(s.pickOffsetY + s.gridOriginY + s.rowPitch * (static_cast<float>(row) + 0.6f))};
     }
 
-    static sf::Vector2i pointOnPaletteEntry(int entry)
+    sf::Vector2i pointOnPaletteEntry(int entry) const
     {
-        const LayoutScale& s = layout();
+        const LayoutScale& s = game->layout;
         return {static_cast<int>(s.paletteLeft + static_cast<float>(entry) * s.paletteStep + 28.0f * s.sx),
                 static_cast<int>(s.paletteTop + 36.0f * s.sy)};
     }
@@ -81,13 +81,13 @@ protected:
     // Gives the name field the keyboard and replaces its text.
     void retype(const std::string& windows1252)
     {
-        clickOn(game->editorNameField);
-        for (std::size_t i = game->editorNameField.labelText().size(); i > 0; --i)
+        clickOn(game->ui.editorNameField);
+        for (std::size_t i = game->ui.editorNameField.labelText().size(); i > 0; --i)
             pass(scripted::textEntered(8));
         typeText(windows1252);
     }
 
-    std::string nameField() const { return game->editorNameField.labelText(); }
+    std::string nameField() const { return game->ui.editorNameField.labelText(); }
 
     static std::string fileBytes(const std::string& path)
     {

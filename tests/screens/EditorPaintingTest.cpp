@@ -1,5 +1,5 @@
-#include "screens/Palette.h"
 #include "screens/EditorFixture.h"
+#include "screens/Palette.h"
 #include "world/GameObject.h"
 
 #include <algorithm>
@@ -13,14 +13,11 @@ const sf::Vector2f lift(0.0f, raiseOffset);
 int goalCount(const Game& game)
 {
     return static_cast<int>(
-        std::count_if(game.tiles.begin(), game.tiles.end(), [](const Tile& t) { return t.type == Goal; }));
+        std::count_if(game.world.tiles.begin(), game.world.tiles.end(), [](const Tile& t) { return t.type == Goal; }));
 }
 
-const GameObject* heldOn(const Tile& tile)
-{
-    const auto* box = dynamic_cast<const Box*>(tile.object.get());
-    return box ? box->held.get() : nullptr;
-}
+// What a loaded box on the tile carries, or nothing.
+int heldOn(const Tile& tile) { return carriedKind(tile.objectType()); }
 
 } // namespace
 
@@ -78,7 +75,7 @@ TEST_F(EditorPainting, EachPaletteClassOnPlainRaisedBoxCarryingAndGoalTiles)
     for (const Case& c : cases) {
         openBytes(LevelBytes("01c").set(17, 12, "01b").set(10, 10, c.cell));
         tile(10, 10).group = 2;  // most letters leave a tile's group as it was
-        ASSERT_EQ(game->currentGroup, 1);
+        ASSERT_EQ(game->ui.currentGroup, 1);
         paint(c.brush, 10, 10);
         const Tile& t = tile(10, 10);
         const std::string label = "brush " + std::to_string(c.brush) + " on " + c.cell;
@@ -87,7 +84,7 @@ TEST_F(EditorPainting, EachPaletteClassOnPlainRaisedBoxCarryingAndGoalTiles)
         EXPECT_EQ(t.objectType(), c.object) << label;
         EXPECT_EQ(t.group, c.group) << label;
         EXPECT_EQ(enemyCount(), c.enemies) << label;
-        EXPECT_EQ(game->playerCol == 10 && game->playerRow == 10, c.brush == PlayerBrush) << label;
+        EXPECT_EQ(game->world.playerCol == 10 && game->world.playerRow == 10, c.brush == PlayerBrush) << label;
     }
 }
 
@@ -95,35 +92,32 @@ TEST_F(EditorPainting, NewThingsTakeTheLookOfWhereTheyStand)
 {
     openBytes(LevelBytes().set(17, 12, "00b").set(5, 5, "00a").set(7, 5, "10c"));
     paint(SpawnerBrush, 5, 5);
-    EXPECT_EQ(game->textureByCode[SpawnerEntry], game->texture(Sprite::SpawnerWater));
-    EXPECT_EQ(tile(5, 5).object->shape.getTexture(), game->texture(Sprite::SpawnerWater));
+    EXPECT_EQ(objectSprite(tile(5, 5)), Sprite::SpawnerWater);
     paint(SpawnerBrush, 7, 5);
-    EXPECT_EQ(tile(7, 5).object->shape.getTexture(), game->texture(Sprite::SpawnerLand));
-    EXPECT_EQ(tile(7, 5).object->pos, tile(7, 5).position - lift);
+    EXPECT_EQ(objectSprite(tile(7, 5)), Sprite::SpawnerLand);
+    EXPECT_EQ(objectDrawnAt(7, 5), positionOf(7, 5) - lift);
 
     paint(EnemyBrush, 5, 5);
     ASSERT_EQ(enemyCount(), 1);
-    EXPECT_TRUE(game->enemies.back().water);
-    EXPECT_EQ(game->enemies.back().shape.getTexture(), game->texture(Sprite::EnemyWater));
+    EXPECT_TRUE(game->world.enemies.back().water);
+    EXPECT_EQ(enemySprite(game->world.enemies.back()), Sprite::EnemyWater);
     EXPECT_FALSE(tile(5, 5).object);
     clickCell(7, 5);  // the same brush on a raised cell
     ASSERT_EQ(enemyCount(), 2);
-    EXPECT_FALSE(game->enemies.back().water);
-    EXPECT_TRUE(game->enemies.back().raised);
-    EXPECT_EQ(game->textureByCode[EnemyEntry], game->texture(Sprite::EnemyLand));
+    EXPECT_FALSE(game->world.enemies.back().water);
+    EXPECT_TRUE(game->world.enemies.back().raised);
+    EXPECT_EQ(enemySprite(game->world.enemies.back()), Sprite::EnemyLand);
 }
 
 TEST_F(EditorPainting, AStackedObjectStandsHighAndAStackOnARaisedBoxIsRefused)
 {
     openBytes(LevelBytes().set(17, 12, "00b").set(5, 5, "00z").set(7, 5, "10z"));
     paint(BoxBrush, 5, 5);
-    const GameObject* held = heldOn(tile(5, 5));
-    ASSERT_TRUE(held);
-    EXPECT_EQ(held->type, BoxKind);
-    EXPECT_EQ(held->pos, tile(5, 5).position - lift);
+    ASSERT_EQ(heldOn(tile(5, 5)), BoxKind);
+    EXPECT_EQ(loadDrawnAt(5, 5), positionOf(5, 5) - lift);
     clickCell(7, 5);
     EXPECT_EQ(tile(7, 5).objectType(), BoxKind);
-    EXPECT_FALSE(heldOn(tile(7, 5)));
+    EXPECT_EQ(heldOn(tile(7, 5)), NoObject);
 }
 
 TEST_F(EditorPainting, AGoalMovesTheOnlyGoal)
@@ -141,7 +135,7 @@ TEST_F(EditorPainting, AGoalMovesTheOnlyGoal)
 
 TEST_F(EditorPainting, ThePlayersOwnCellIgnoresTheLeftButtonButLosesItsEnemy)
 {
-    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyLand), 17, 12, false, false, false));
+    game->world.enemies.push_back(makeEnemy(17, 12, false, Facing::Left, false));
     paint(Tree, 17, 12);
     EXPECT_EQ(tile(17, 12).type, Ground);
     EXPECT_EQ(enemyCount(), 0);
@@ -150,11 +144,11 @@ TEST_F(EditorPainting, ThePlayersOwnCellIgnoresTheLeftButtonButLosesItsEnemy)
 TEST_F(EditorPainting, AnyPressTakesTheFirstEnemyAndTheMiddleButtonNothingElse)
 {
     openBytes(LevelBytes().set(17, 12, "00b").set(5, 5, "00O").set(6, 5, "00O").set(8, 8, "00z"));
-    game->enemies.push_back(makeEnemy(game->texture(Sprite::EnemyWater), 5, 5, false, false, true));
+    game->world.enemies.push_back(makeEnemy(5, 5, false, Facing::Left, true));
     clickCell(5, 5, sf::Mouse::Middle);
     ASSERT_EQ(enemyCount(), 2);
-    EXPECT_EQ(game->enemies.front().col, 6);
-    EXPECT_TRUE(game->enemies.back().water);  // the later one on (5, 5) stays
+    EXPECT_EQ(game->world.enemies.front().col, 6);
+    EXPECT_TRUE(game->world.enemies.back().water);  // the later one on (5, 5) stays
     EXPECT_EQ(tile(5, 5).type, Ground);
     clickCell(8, 8, sf::Mouse::Middle);
     EXPECT_EQ(tile(8, 8).objectType(), BoxKind);
@@ -186,12 +180,12 @@ TEST_F(EditorPainting, EnemiesFaceThePlayerWhenPlacedAndWhenThePlayerMoves)
     pickBrush(EnemyBrush);
     for (const Case& c : cases) {
         clickCell(c.col, c.row);
-        EXPECT_EQ(isMirrored(game->enemies.back().shape), c.mirrored) << c.col << "," << c.row;
+        EXPECT_EQ(enemyMirrored(game->world.enemies.back()), c.mirrored) << c.col << "," << c.row;
     }
     paint(PlayerBrush, 5, 5);
-    for (const Enemy& enemy : game->enemies)
-        EXPECT_FALSE(isMirrored(enemy.shape)) << enemy.col << "," << enemy.row;
-    EXPECT_EQ(game->markerPos, tile(5, 5).position);
+    for (const Enemy& enemy : game->world.enemies)
+        EXPECT_FALSE(enemyMirrored(enemy)) << enemy.col << "," << enemy.row;
+    EXPECT_EQ(game->view.field.markerPos, positionOf(5, 5));
     EXPECT_EQ(tile(17, 12).type, Ground);  // the cell left keeps its terrain
 }
 
@@ -209,7 +203,7 @@ TEST_F(EditorPainting, RaiseToggleSkipsWaterAndTheFlatTiles)
         openBytes(LevelBytes().set(17, 12, "00b").set(10, 10, c.cell));
         passOnCell(10, 10, scripted::wheel(-3.0f));
         EXPECT_EQ(tile(10, 10).raised, c.raisedAfter) << c.cell;
-        EXPECT_EQ(tile(10, 10).overlay.getPosition(), tile(10, 10).standingPoint()) << c.cell;
+        EXPECT_EQ(overlayDrawnAt(10, 10), standingPointOf(10, 10)) << c.cell;
     }
 }
 
@@ -218,8 +212,8 @@ TEST_F(EditorPainting, RaisingCarriesThePlayerAndTheEnemyAndEmptiesALoadedBox)
     openBytes(LevelBytes().set(17, 12, "00b").set(5, 5, "00A").set(7, 7, "10A").set(9, 9, "00O"));
     passOnCell(17, 12, scripted::keyPress(sf::Keyboard::H));
     EXPECT_TRUE(tile(17, 12).raised);
-    EXPECT_EQ(game->markerPos, tile(17, 12).position - lift);
-    EXPECT_EQ(game->markerTarget, game->markerPos);
+    EXPECT_EQ(game->view.field.markerPos, positionOf(17, 12) - lift);
+    EXPECT_EQ(figureRestingPoint(game->world, game->layout), game->view.field.markerPos);
 
     passOnCell(5, 5, scripted::wheel(1.0f));
     EXPECT_EQ(tile(5, 5).objectType(), BoxKind);
@@ -227,7 +221,8 @@ TEST_F(EditorPainting, RaisingCarriesThePlayerAndTheEnemyAndEmptiesALoadedBox)
     EXPECT_EQ(tile(7, 7).objectType(), BoxWithBox);
 
     passOnCell(9, 9, scripted::wheel(0.5f));
-    const Enemy& enemy = game->enemies.front();
+    const Enemy& enemy = game->world.enemies.front();
     EXPECT_TRUE(enemy.raised);
-    EXPECT_EQ(enemy.target, tile(9, 9).position - lift);
+    EXPECT_EQ(enemyRestingPoint(enemy, game->layout), positionOf(9, 9) - lift);
+    EXPECT_NE(enemyPoint(game->view.field, enemy, game->layout), positionOf(9, 9) - lift) << "it glides up";
 }

@@ -24,29 +24,29 @@ sf::Event eventOfType(sf::Event::EventType type)
 
 TEST_F(EventPrologue, AClickBehindAThousandPointerMovesFiresWithinTwoPasses)
 {
-    const sf::Vector2i button = centreOf(game->buttons[PlayLevelButton]);
+    const sf::Vector2i button = centreOf(game->ui.buttons[PlayLevelButton]);
     std::vector<sf::Event> burst;
     for (int move = 0; move < 1000; ++move)
         burst.push_back(scripted::mouseMove(move % 1920, move % 1080));
     burst.push_back(scripted::mousePress(button.x, button.y));
     passWithQueued(burst, button);
-    if (game->screen == MainMenu)
+    if (game->ui.screen == MainMenu)
         pass();
-    EXPECT_EQ(game->screen, Play);
+    EXPECT_EQ(game->ui.screen, Play);
     EXPECT_EQ(played(Effect::Click), 1);
 }
 
 TEST_F(EventPrologue, TwoPressesQueuedTogetherFireInTwoConsecutivePasses)
 {
-    const sf::Vector2i louder = centreOf(game->buttons[EffectsLouderButton]);
+    const sf::Vector2i louder = centreOf(game->ui.buttons[EffectsLouderButton]);
     const sf::Event press = scripted::mousePress(louder.x, louder.y);
     passWithQueued({press, scripted::mouseMove(louder.x, louder.y), scripted::mouseRelease(louder.x, louder.y), press},
                    louder);
-    EXPECT_FLOAT_EQ(game->soundBank.effectsVolume, 60.0f);
+    EXPECT_FLOAT_EQ(game->assets.soundBank.effectsVolume, 60.0f);
     pass();
-    EXPECT_FLOAT_EQ(game->soundBank.effectsVolume, 70.0f);
+    EXPECT_FLOAT_EQ(game->assets.soundBank.effectsVolume, 70.0f);
     pass();
-    EXPECT_FLOAT_EQ(game->soundBank.effectsVolume, 70.0f);
+    EXPECT_FLOAT_EQ(game->assets.soundBank.effectsVolume, 70.0f);
     EXPECT_EQ(played(Effect::Click), 2);
 }
 
@@ -69,23 +69,23 @@ TEST_F(EventPrologue, PassesOverEveryEventNoScreenActsOn)
 
 TEST_F(EventPrologue, APassWithOnlyPassedOverEventsTakesNone)
 {
-    game->inputFocus = true;
-    game->event = scripted::textEntered('a');
+    game->ui.inputFocus = true;
+    game->ui.event = scripted::textEntered('a');
     passWithQueued({scripted::mouseMove(5, 5), eventOfType(sf::Event::KeyReleased)}, {5, 5});
-    EXPECT_FALSE(game->eventPending);
-    EXPECT_EQ(game->event.type, sf::Event::TextEntered);
-    EXPECT_EQ(game->menuNameField.labelText(), "");
+    EXPECT_FALSE(game->ui.eventPending);
+    EXPECT_EQ(game->ui.event.type, sf::Event::TextEntered);
+    EXPECT_EQ(game->ui.menuNameField.labelText(), "");
 }
 
 TEST_F(EventPrologue, AKeyAndItsTextStillTakeTwoPassesInOrder)
 {
-    game->inputFocus = true;
+    game->ui.inputFocus = true;
     passWithQueued({scripted::keyPress(sf::Keyboard::B), scripted::mouseMove(9, 9), scripted::textEntered('b')}, {9, 9});
-    EXPECT_EQ(game->event.type, sf::Event::KeyPressed);
-    EXPECT_EQ(game->menuNameField.labelText(), "");
+    EXPECT_EQ(game->ui.event.type, sf::Event::KeyPressed);
+    EXPECT_EQ(game->ui.menuNameField.labelText(), "");
     pass();
-    EXPECT_EQ(game->event.type, sf::Event::TextEntered);
-    EXPECT_EQ(game->menuNameField.labelText(), "b");
+    EXPECT_EQ(game->ui.event.type, sf::Event::TextEntered);
+    EXPECT_EQ(game->ui.menuNameField.labelText(), "b");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/MainLoop.h"
+#include "draw/ScreenSprites.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
@@ -15,18 +16,18 @@ protected:
         writeIndex("1\n2\n3\n");
     }
 
-    Button& selector() { return game->buttons[LevelSelectorButton]; }
+    Button& selector() { return game->ui.buttons[LevelSelectorButton]; }
     std::string shown() { return selector().labelText(); }
 };
 
 TEST_F(MainMenuTest, ArrowsStepThroughTheIndexAndWrapAround)
 {
     EXPECT_EQ(shown(), "1");
-    clickOn(game->buttons[PreviousLevelButton]);
+    clickOn(game->ui.buttons[PreviousLevelButton]);
     EXPECT_EQ(shown(), "3");
-    clickOn(game->buttons[NextLevelButton]);
+    clickOn(game->ui.buttons[NextLevelButton]);
     EXPECT_EQ(shown(), "1");
-    clickOn(game->buttons[NextLevelButton]);
+    clickOn(game->ui.buttons[NextLevelButton]);
     EXPECT_EQ(shown(), "2");
     EXPECT_EQ(game->levelName, "1");  // stepping does not load
     EXPECT_EQ(played(Effect::Click), 3);
@@ -35,20 +36,20 @@ TEST_F(MainMenuTest, ArrowsStepThroughTheIndexAndWrapAround)
 TEST_F(MainMenuTest, ArrowsLeaveANameOutsideTheIndexAlone)
 {
     selector().setLabel("nicht da");
-    clickOn(game->buttons[NextLevelButton]);
-    clickOn(game->buttons[PreviousLevelButton]);
+    clickOn(game->ui.buttons[NextLevelButton]);
+    clickOn(game->ui.buttons[PreviousLevelButton]);
     EXPECT_EQ(shown(), "nicht da");
 }
 
 TEST_F(MainMenuTest, ClickingTheSelectorLoadsTheLevelItShows)
 {
-    clickOn(game->buttons[NextLevelButton]);
+    clickOn(game->ui.buttons[NextLevelButton]);
     clickOn(selector(), sf::Mouse::Right);
-    EXPECT_EQ(game->screen, MainMenu);
+    EXPECT_EQ(game->ui.screen, MainMenu);
     EXPECT_EQ(game->levelName, "2");
-    EXPECT_EQ(game->titleText.getString().toAnsiString(), "2");
+    EXPECT_EQ(game->view.titleText.getString().toAnsiString(), "2");
     EXPECT_EQ(tile(3, 3).type, Tree);
-    EXPECT_EQ(game->spawnRate, 5);
+    EXPECT_EQ(game->world.spawnRate, 5);
 }
 
 TEST_F(MainMenuTest, MissingLevelKeepsTheFieldAndTheSelectorName)
@@ -62,22 +63,22 @@ TEST_F(MainMenuTest, MissingLevelKeepsTheFieldAndTheSelectorName)
 TEST_F(MainMenuTest, PlayReloadsTheCurrentLevelAndStartsPlay)
 {
     tile(3, 3).type = Rock;
-    clickOn(game->buttons[PlayLevelButton], sf::Mouse::Right);
-    EXPECT_EQ(game->screen, Play);
+    clickOn(game->ui.buttons[PlayLevelButton], sf::Mouse::Right);
+    EXPECT_EQ(game->ui.screen, Play);
     EXPECT_EQ(tile(3, 3).type, Ground);
 }
 
 TEST_F(MainMenuTest, EditorStartsWithGroupZeroWithoutReloading)
 {
-    clickOn(game->buttons[PreviousLevelButton]);
+    clickOn(game->ui.buttons[PreviousLevelButton]);
     clickOn(selector());
-    ASSERT_EQ(game->currentGroup, 2);
+    ASSERT_EQ(game->ui.currentGroup, 2);
     tile(5, 5).type = Rock;
-    clickOn(game->buttons[EditLevelButton]);
-    EXPECT_EQ(game->screen, Editor);
-    EXPECT_EQ(game->currentGroup, 0);
-    EXPECT_EQ(game->textureByCode[PressurePlate], game->groupTexture(Sprite::Plate0, 0));
-    EXPECT_EQ(game->textureByCode[SphereEntry], game->groupTexture(Sprite::Sphere0, 0));
+    clickOn(game->ui.buttons[EditLevelButton]);
+    EXPECT_EQ(game->ui.screen, Editor);
+    EXPECT_EQ(game->ui.currentGroup, 0);
+    EXPECT_EQ(paletteEntry(*game, PressurePlate).sprite, Sprite::Plate0);
+    EXPECT_EQ(paletteEntry(*game, SphereEntry).sprite, Sprite::Sphere0);
     EXPECT_EQ(tile(3, 3).group, 2);
     EXPECT_EQ(tile(5, 5).type, Rock);
 }
@@ -85,41 +86,41 @@ TEST_F(MainMenuTest, EditorStartsWithGroupZeroWithoutReloading)
 TEST_F(MainMenuTest, VolumesStopAtTheirLimitsAndShowTheValue)
 {
     for (int press = 0; press < 6; ++press)
-        clickOn(game->buttons[MusicLouderButton]);
-    EXPECT_FLOAT_EQ(game->soundBank.musicVolume, 100.0f);
-    EXPECT_EQ(game->buttons[MusicVolumeLabel].labelText(), "Musik: 100");
+        clickOn(game->ui.buttons[MusicLouderButton]);
+    EXPECT_FLOAT_EQ(game->assets.soundBank.musicVolume, 100.0f);
+    EXPECT_EQ(game->ui.buttons[MusicVolumeLabel].labelText(), "Musik: 100");
     for (int press = 0; press < 6; ++press)
-        clickOn(game->buttons[EffectsSofterButton]);
-    EXPECT_FLOAT_EQ(game->soundBank.effectsVolume, 0.0f);
-    EXPECT_EQ(game->buttons[EffectsVolumeLabel].labelText(), "Ger\xE4usche: 0");
-    clickOn(game->buttons[EffectsLouderButton]);
-    EXPECT_EQ(game->buttons[EffectsVolumeLabel].labelText(), "Ger\xE4usche: 10");
+        clickOn(game->ui.buttons[EffectsSofterButton]);
+    EXPECT_FLOAT_EQ(game->assets.soundBank.effectsVolume, 0.0f);
+    EXPECT_EQ(game->ui.buttons[EffectsVolumeLabel].labelText(), "Ger\xE4usche: 0");
+    clickOn(game->ui.buttons[EffectsLouderButton]);
+    EXPECT_EQ(game->ui.buttons[EffectsVolumeLabel].labelText(), "Ger\xE4usche: 10");
     EXPECT_EQ(played(Effect::Click), 13);
 }
 
 TEST_F(MainMenuTest, TheNameFieldTakesTheKeyboardOnlyWhenPressed)
 {
     typeText("abc");
-    EXPECT_EQ(game->menuNameField.labelText(), "");
-    clickOn(game->menuNameField);
-    EXPECT_TRUE(game->inputFocus);
-    EXPECT_EQ(game->menuNameField.shape.getFillColor(), sf::Color(160, 160, 160));
+    EXPECT_EQ(game->ui.menuNameField.labelText(), "");
+    clickOn(game->ui.menuNameField);
+    EXPECT_TRUE(game->ui.inputFocus);
+    EXPECT_EQ(game->ui.menuNameField.shape.getFillColor(), sf::Color(160, 160, 160));
     typeText("ab\xE4");
-    EXPECT_EQ(game->menuNameField.labelText(), "ab\xE4");
+    EXPECT_EQ(game->ui.menuNameField.labelText(), "ab\xE4");
     pass(scripted::textEntered(8));
-    EXPECT_EQ(game->menuNameField.labelText(), "ab");
+    EXPECT_EQ(game->ui.menuNameField.labelText(), "ab");
     clickAt(5, 1000);
-    EXPECT_FALSE(game->inputFocus);
-    EXPECT_EQ(game->menuNameField.shape.getFillColor(), sf::Color(120, 120, 120));
+    EXPECT_FALSE(game->ui.inputFocus);
+    EXPECT_EQ(game->ui.menuNameField.shape.getFillColor(), sf::Color(120, 120, 120));
 }
 
 TEST_F(MainMenuTest, TheNameFieldKeepsFortyFiveCharacters)
 {
-    clickOn(game->menuNameField);
+    clickOn(game->ui.menuNameField);
     typeText(std::string(50, 'x'));
-    EXPECT_EQ(game->menuNameField.labelText(), std::string(45, 'x'));
+    EXPECT_EQ(game->ui.menuNameField.labelText(), std::string(45, 'x'));
     pass(scripted::textEntered(8));
-    EXPECT_EQ(game->menuNameField.labelText().size(), 44u);
+    EXPECT_EQ(game->ui.menuNameField.labelText().size(), 44u);
 }
 
 TEST_F(MainMenuTest, TheNameFieldTypesOnlyCharactersWithAWindows1252Byte)
@@ -135,34 +136,34 @@ TEST_F(MainMenuTest, TheNameFieldTypesOnlyCharactersWithAWindows1252Byte)
         {0x10D, "ab"},  // its low byte is an Enter
     };
     for (const Case& c : cases) {
-        game->menuNameField.setLabel("ab");
-        clickOn(game->menuNameField);
+        game->ui.menuNameField.setLabel("ab");
+        clickOn(game->ui.menuNameField);
         pass(scripted::textEntered(c.unicode));
-        EXPECT_EQ(game->menuNameField.labelText(), c.after) << std::hex << c.unicode;
-        EXPECT_TRUE(game->inputFocus) << std::hex << c.unicode;
+        EXPECT_EQ(game->ui.menuNameField.labelText(), c.after) << std::hex << c.unicode;
+        EXPECT_TRUE(game->ui.inputFocus) << std::hex << c.unicode;
     }
 }
 
 TEST_F(MainMenuTest, EnterPutsAListedNameOnTheSelectorWithoutLoading)
 {
-    clickOn(game->menuNameField);
+    clickOn(game->ui.menuNameField);
     typeText("3");
     pass(scripted::textEntered(13));
     EXPECT_EQ(shown(), "3");
     EXPECT_EQ(game->levelName, "1");
-    EXPECT_EQ(game->menuNameField.labelText(), "");
-    EXPECT_FALSE(game->inputFocus);
-    EXPECT_EQ(game->menuNameField.shape.getFillColor(), sf::Color(120, 120, 120));
+    EXPECT_EQ(game->ui.menuNameField.labelText(), "");
+    EXPECT_FALSE(game->ui.inputFocus);
+    EXPECT_EQ(game->ui.menuNameField.shape.getFillColor(), sf::Color(120, 120, 120));
     EXPECT_EQ(played(Effect::Click), 1);
 }
 
 TEST_F(MainMenuTest, EnterWithAnUnlistedNameOnlyClearsTheField)
 {
-    clickOn(game->menuNameField);
+    clickOn(game->ui.menuNameField);
     typeText("33");
     pass(scripted::textEntered(13));
     EXPECT_EQ(shown(), "1");
-    EXPECT_EQ(game->menuNameField.labelText(), "");
+    EXPECT_EQ(game->ui.menuNameField.labelText(), "");
 }
 
 class MainMenuWithoutIndex : public MainMenuTest {
@@ -172,23 +173,23 @@ protected:
 
 TEST_F(MainMenuWithoutIndex, ArrowsAndSearchChangeNothingButTheField)
 {
-    clickOn(game->buttons[NextLevelButton]);
-    clickOn(game->buttons[PreviousLevelButton]);
+    clickOn(game->ui.buttons[NextLevelButton]);
+    clickOn(game->ui.buttons[PreviousLevelButton]);
     EXPECT_EQ(shown(), "1");
-    clickOn(game->menuNameField);
+    clickOn(game->ui.menuNameField);
     typeText("1");
     pass(scripted::textEntered(13));
     EXPECT_EQ(shown(), "1");
-    EXPECT_EQ(game->menuNameField.labelText(), "");
+    EXPECT_EQ(game->ui.menuNameField.labelText(), "");
 }
 
 TEST_F(MainMenuTest, ReleasesMovesAndKeysDoNotFireButtons)
 {
-    const sf::Vector2i next = centreOf(game->buttons[NextLevelButton]);
+    const sf::Vector2i next = centreOf(game->ui.buttons[NextLevelButton]);
     passAt(next.x, next.y, scripted::mouseRelease(next.x, next.y));
     passAt(next.x, next.y, scripted::keyPress(sf::Keyboard::Space));
     EXPECT_EQ(shown(), "1");
-    EXPECT_EQ(game->buttons[NextLevelButton].shape.getFillColor(), sf::Color(60, 60, 60));
+    EXPECT_EQ(game->ui.buttons[NextLevelButton].shape.getFillColor(), sf::Color(60, 60, 60));
 }
 
 } // namespace

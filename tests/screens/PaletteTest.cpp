@@ -1,5 +1,6 @@
-#include "screens/Palette.h"
+#include "draw/ScreenSprites.h"
 #include "screens/EditorFixture.h"
+#include "screens/Palette.h"
 
 #include <limits>
 
@@ -10,7 +11,7 @@ using Palette = EditorFixture;
 // A point below the field, where the wheel scrolls the palette.
 const sf::Vector2i belowTheField(960, 1000);
 
-float entryTop(const Game& game, int entry) { return game.paletteShapes[entry].getPosition().y; }
+float entryTop(const Game& game, int entry) { return paletteEntry(game, entry).position.y; }
 
 } // namespace
 
@@ -28,11 +29,11 @@ TEST_F(Palette, WheelOutsideTheFieldMovesTheSelectionAndWrapsAround)
         // Beyond one turn of the palette, and deltas that are no number.
         {5, 100.0f, 12}, {5, -100.0f, 29}, {5, 31.0f, 5}, {5, nan, 5}, {5, infinity, 5}, {5, -infinity, 5},
     };
-    const float top = layout().paletteTop;
+    const float top = game->layout.paletteTop;
     for (const Case& c : cases) {
         pickBrush(c.from);
         passAt(belowTheField.x, belowTheField.y, scripted::wheel(c.delta));
-        EXPECT_EQ(game->selectedBrush, c.to) << c.from << " by " << c.delta;
+        EXPECT_EQ(game->ui.selectedBrush, c.to) << c.from << " by " << c.delta;
         for (int entry = 0; entry < paletteEntryCount; ++entry)
             EXPECT_EQ(entryTop(*game, entry), entry == c.to ? top - 20.0f : top) << entry;
     }
@@ -42,13 +43,13 @@ TEST_F(Palette, WheelOverTheFieldRaisesTheCellInsteadOfScrolling)
 {
     pickBrush(4);
     passOnCell(10, 10, scripted::wheel(1.0f));
-    EXPECT_EQ(game->selectedBrush, 4);
+    EXPECT_EQ(game->ui.selectedBrush, 4);
     EXPECT_TRUE(tile(10, 10).raised);
 }
 
 TEST_F(Palette, EachEntryAnswersOnlyInsideItsBand)
 {
-    const LayoutScale& s = layout();
+    const LayoutScale& s = game->layout;
     ASSERT_EQ(s.sx, 1.0f);  // the offsets below are 1920 x 1080 pixels
     struct Case {
         int dx, dy;  // from the left end of entry 7's band and the palette's top
@@ -65,33 +66,33 @@ TEST_F(Palette, EachEntryAnswersOnlyInsideItsBand)
         const int x = static_cast<int>(s.paletteLeft + 7.0f * s.paletteStep) + c.dx;
         const int y = static_cast<int>(s.paletteTop) + c.dy;
         clickAt(x, y);
-        EXPECT_EQ(game->selectedBrush, c.selected < 0 ? 0 : c.selected) << c.dx << "," << c.dy;
+        EXPECT_EQ(game->ui.selectedBrush, c.selected < 0 ? 0 : c.selected) << c.dx << "," << c.dy;
     }
 }
 
 TEST_F(Palette, PickingABrushEndsThePassSoTheNameFieldKeepsTheKeyboard)
 {
-    clickOn(game->editorNameField);
-    ASSERT_TRUE(game->inputFocus);
+    clickOn(game->ui.editorNameField);
+    ASSERT_TRUE(game->ui.inputFocus);
     pickBrush(12);
-    EXPECT_TRUE(game->inputFocus);
-    EXPECT_EQ(game->editorNameField.shape.getFillColor(), sf::Color(160, 160, 160));
+    EXPECT_TRUE(game->ui.inputFocus);
+    EXPECT_EQ(game->ui.editorNameField.shape.getFillColor(), sf::Color(160, 160, 160));
     clickAt(belowTheField.x, 960);  // above the palette: ends the input
-    EXPECT_FALSE(game->inputFocus);
+    EXPECT_FALSE(game->ui.inputFocus);
 }
 
 TEST_F(Palette, DesignChangeShowsTheGroupOnTheGroupedEntriesOnly)
 {
-    const sf::Texture* before[paletteEntryCount];
+    Sprite before[paletteEntryCount];
     for (int entry = 0; entry < paletteEntryCount; ++entry)
-        before[entry] = game->paletteShapes[entry].getTexture();
-    clickOn(game->buttons[ChangeDesignButton]);
-    EXPECT_EQ(game->paletteShapes[PressurePlate].getTexture(), game->groupTexture(Sprite::Plate0, 1));
-    EXPECT_EQ(game->paletteShapes[GateClosed].getTexture(), game->groupTexture(Sprite::Gate0, 1));
-    EXPECT_EQ(game->paletteShapes[SphereBrush].getTexture(), game->groupTexture(Sprite::Sphere0, 1));
-    EXPECT_EQ(game->paletteShapes[MonumentBrush].getTexture(), game->groupTexture(Sprite::Monument0, 1));
+        before[entry] = paletteEntry(*game, entry).sprite;
+    clickOn(game->ui.buttons[ChangeDesignButton]);
+    EXPECT_EQ(paletteEntry(*game, PressurePlate).sprite, Sprite::Plate1);
+    EXPECT_EQ(paletteEntry(*game, GateClosed).sprite, Sprite::Gate1);
+    EXPECT_EQ(paletteEntry(*game, SphereBrush).sprite, Sprite::Sphere1);
+    EXPECT_EQ(paletteEntry(*game, MonumentBrush).sprite, Sprite::Monument1);
     for (int entry : {0, 2, 3, 14, 16, 17, 22, 25, 28, 29, 30})
-        EXPECT_EQ(game->paletteShapes[entry].getTexture(), before[entry]) << entry;
+        EXPECT_EQ(paletteEntry(*game, entry).sprite, before[entry]) << entry;
 }
 
 namespace {
@@ -107,11 +108,11 @@ TEST_F(Desktop1280x720Palette, BandsScaleWithTheScreen)
         int selected;
     };
     const Case cases[] = {{300, 0}, {301, 7}, {337, 7}, {338, 0}, {340, 0}, {341, 8}};
-    const int y = static_cast<int>(layout().paletteTop) + 20;
+    const int y = static_cast<int>(game->layout.paletteTop) + 20;
     for (const Case& c : cases) {
         pickBrush(0);
         clickAt(c.x, y);
-        EXPECT_EQ(game->selectedBrush, c.selected) << c.x;
+        EXPECT_EQ(game->ui.selectedBrush, c.selected) << c.x;
     }
 }
 
@@ -119,11 +120,11 @@ TEST_F(Desktop2560x1440Editor, APointOfTheFieldBelowTheGridIsNoCell)
 {
     // At this size the lowest strip of the field area maps to row 24.
     pickBrush(Tree);
-    const std::string before = levelFileBytes(*game);
+    const std::string before = levelFileBytes(game->world);
     clickAt(1000, 1240);
     clickAt(1000, 1240, sf::Mouse::Right);
     passAt(1000, 1240, scripted::wheel(1.0f));
     passAt(1000, 1240, scripted::keyPress(sf::Keyboard::H));
-    EXPECT_EQ(levelFileBytes(*game), before);
-    EXPECT_EQ(game->selectedBrush, static_cast<int>(Tree));  // the wheel did not scroll either
+    EXPECT_EQ(levelFileBytes(game->world), before);
+    EXPECT_EQ(game->ui.selectedBrush, static_cast<int>(Tree));  // the wheel did not scroll either
 }

@@ -1,3 +1,4 @@
+#include "draw/ScreenSprites.h"
 #include "screens/PlayScreen.h"
 
 #include "base/LayoutScale.h"
@@ -103,23 +104,25 @@ TEST_F(PlayScreen, HoverFollowsThePointerToTheStandingPoint)
     play(fieldOf().set(10, 10, "00b").set(4, 5, "10c"));
     const sf::Vector2i point = pointOn({4, 5});
     passAt(point.x, point.y);
-    EXPECT_EQ(game->hoverShape.getPosition(), pixelPosition(4, 5) - sf::Vector2f(0, 7));
+    EXPECT_EQ(game->view.field.hoverPoint, positionOf(4, 5) - sf::Vector2f(0, 7));
     passAt(30, 30);
-    EXPECT_EQ(game->hoverShape.getPosition(), pixelPosition(4, 5) - sf::Vector2f(0, 7));
+    EXPECT_EQ(game->view.field.hoverPoint, positionOf(4, 5) - sf::Vector2f(0, 7));
 }
 
 TEST_F(PlayScreen, RefusedRequestStillTurnsTheFigure)
 {
     play(fieldOf().set(10, 10, "00b").set(9, 10, "10c").set(11, 10, "10c"));
     press(sf::Keyboard::A);
-    EXPECT_TRUE(isMirrored(game->playerMarker));
+    EXPECT_TRUE(figure(*game).mirrored);
     press(sf::Keyboard::D);
-    EXPECT_FALSE(isMirrored(game->playerMarker));
+    EXPECT_FALSE(figure(*game).mirrored);
     press(sf::Keyboard::Y);
-    EXPECT_TRUE(isMirrored(game->playerMarker));
+    EXPECT_TRUE(figure(*game).mirrored);
     EXPECT_EQ(player(), (Cell{9, 11}));
     EXPECT_EQ(turns(), 1);  // only the step down-left onto plain ground
-    EXPECT_EQ(game->playerMarker.getOrigin(), sf::Vector2f(layout().tileWidth, 0));
+    // Mirrored about its own middle, so the figure stays on its cell.
+    const PlacedSprite drawn = figure(*game);
+    EXPECT_EQ(placedTransform(drawn, game->layout).transformPoint(0, 0), drawn.position + sf::Vector2f(game->layout.tileWidth, 0));
 }
 
 TEST_F(PlayScreen, RaisedTargetNeedsThePlayerToStandHigh)
@@ -138,14 +141,14 @@ TEST_F(PlayScreen, RaisedTargetNeedsThePlayerToStandHigh)
 TEST_F(PlayScreen, EnemyOnTheTargetStopsTheRequestUnlessTheSwordIsHeld)
 {
     play(fieldOf().set(10, 10, "00b").set(11, 10, "00O"));
-    game->items[TrapItem] = true;
+    game->world.items[TrapItem] = true;
     press(sf::Keyboard::D);
     pressOn({11, 10}, sf::Mouse::Right);
     EXPECT_EQ(player(), (Cell{10, 10}));
     EXPECT_EQ(tile(11, 10).type, Ground);
     EXPECT_EQ(enemyCount(), 1);
     EXPECT_EQ(turns(), 0);
-    game->items[Sword] = true;
+    game->world.items[Sword] = true;
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), (Cell{11, 10}));
     EXPECT_EQ(enemyCount(), 0);
@@ -159,12 +162,12 @@ TEST_F(PlayScreen, RestartReloadsTheLevelAndStaysInPlay)
     press(sf::Keyboard::D);
     press(sf::Keyboard::D);
     ASSERT_EQ(player(), (Cell{11, 10}));
-    clickOn(game->buttons[RestartButton]);
-    EXPECT_EQ(game->screen, Play);
+    clickOn(game->ui.buttons[RestartButton]);
+    EXPECT_EQ(game->ui.screen, Play);
     EXPECT_EQ(player(), (Cell{10, 10}));
     EXPECT_EQ(tile(11, 10).type, AxePickup);
-    EXPECT_FALSE(game->items[Axe]);
-    EXPECT_EQ(game->spawnCounter, 0);
+    EXPECT_FALSE(game->world.items[Axe]);
+    EXPECT_EQ(game->world.spawnCounter, 0);
     EXPECT_EQ(played(Effect::Click), 1);
 }
 
@@ -172,20 +175,20 @@ TEST_F(PlayScreen, MenuReloadsTheLevelUnderTheMainMenu)
 {
     play(fieldOf().set(10, 10, "00b").set(11, 10, "00g"));
     press(sf::Keyboard::D);
-    clickOn(game->buttons[MenuButton], sf::Mouse::Right);
-    EXPECT_EQ(game->screen, MainMenu);
+    clickOn(game->ui.buttons[MenuButton], sf::Mouse::Right);
+    EXPECT_EQ(game->ui.screen, MainMenu);
     EXPECT_EQ(tile(11, 10).type, AxePickup);
-    EXPECT_FALSE(game->items[Axe]);
+    EXPECT_FALSE(game->world.items[Axe]);
 }
 
 TEST_F(PlayScreen, ButtonsAnswerOnlyToAPressOnThem)
 {
     play(fieldOf().set(10, 10, "00b"));
-    const sf::Vector2i menu = centreOf(game->buttons[MenuButton]);
+    const sf::Vector2i menu = centreOf(game->ui.buttons[MenuButton]);
     passAt(menu.x, menu.y, scripted::mouseRelease(menu.x, menu.y));
     passAt(menu.x, menu.y, scripted::keyPress(sf::Keyboard::D));
     pressOn({11, 10});
-    EXPECT_EQ(game->screen, Play);
+    EXPECT_EQ(game->ui.screen, Play);
     EXPECT_EQ(played(Effect::Click), 0);
 }
 
@@ -194,9 +197,9 @@ using Desktop2560x1440PlayScreen = PlayField;
 TEST_F(Desktop2560x1440PlayScreen, BelowTheGridPressesDoNothingWhileKeysStillWork)
 {
     play(fieldOf().set(17, 22, "00b"));
-    const sf::Vector2f hover = game->hoverShape.getPosition();
+    const sf::Vector2f hover = game->view.field.hoverPoint;
     clickAt(1000, 1240);
-    EXPECT_EQ(game->hoverShape.getPosition(), hover);
+    EXPECT_EQ(game->view.field.hoverPoint, hover);
     EXPECT_EQ(player(), (Cell{17, 22}));
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), (Cell{18, 22}));

@@ -22,14 +22,14 @@ protected:
     {
         for (char key : keys)
             press(key == 'D' ? sf::Keyboard::D : key == 'A' ? sf::Keyboard::A : sf::Keyboard::Z);
-        ASSERT_EQ(game->screen, Result);
+        ASSERT_EQ(game->ui.screen, Result);
     }
     void playAgain()
     {
-        clickOn(game->buttons[ResultRestartButton]);
+        clickOn(game->ui.buttons[ResultRestartButton]);
         restPointerOnField();
     }
-    std::string counts() const { return toWindows1252(game->resultCountsText.getString()); }
+    std::string counts() const { return toWindows1252(game->view.resultCountsText.getString()); }
     std::string progressFile() const
     {
         std::ifstream file(progressPath, std::ios::binary);
@@ -40,10 +40,10 @@ protected:
     // The menu's line for a level put on the selector.
     std::string menuLine(const std::string& level)
     {
-        game->screen = MainMenu;
-        game->buttons[LevelSelectorButton].setLabel(level);
+        game->ui.screen = MainMenu;
+        game->ui.buttons[LevelSelectorButton].setLabel(level);
         pass();
-        return toWindows1252(game->progressText.getString());
+        return toWindows1252(game->view.progressText.getString());
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(Progress, ALossShowsNoCountsAndRecordsNothing)
 {
     play(goalNearby().set(12, 10, "00O"));
     win("D");
-    EXPECT_EQ(toWindows1252(game->resultText.getString()), "VERLOREN!");
+    EXPECT_EQ(toWindows1252(game->view.resultText.getString()), "VERLOREN!");
     EXPECT_EQ(counts(), "");
     EXPECT_FALSE(fs::exists(progressPath));
 }

@@ -1,8 +1,7 @@
 #include "support/GameHarness.h"
 
-#include "draw/FrameRenderer.h"
-#include "base/LayoutScale.h"
 #include "app/MainLoop.h"
+#include "draw/FrameRenderer.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Window/VideoMode.hpp>
@@ -38,7 +37,7 @@ void GameHarness::startGame()
     game = std::make_unique<Game>(setup());
     auto scripted = std::make_unique<ScriptedInput>();
     input = scripted.get();
-    game->input = std::move(scripted);
+    game->ui.input = std::move(scripted);
 }
 
 void GameHarness::writeLevel(const std::string& name, const std::string& bytes)
@@ -82,7 +81,7 @@ void GameHarness::typeText(const std::string& windows1252)
 sf::Image GameHarness::drawnFrame()
 {
     sf::RenderTexture frame;
-    frame.create(static_cast<unsigned>(layout().W), static_cast<unsigned>(layout().H));
+    frame.create(static_cast<unsigned>(game->layout.W), static_cast<unsigned>(game->layout.H));
     drawFrame(*game, frame);
     frame.display();
     return frame.getTexture().copyToImage();

@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "support/ScriptedInput.h"
 #include "support/TempWorkDir.h"
+#include "view/FieldView.h"
 
 #include <gtest/gtest.h>
 #include <SFML/Graphics/Image.hpp>
@@ -42,9 +43,29 @@ protected:
     // The frame the game would show now, drawn into a render texture.
     sf::Image drawnFrame();
 
-    Tile& tile(int col, int row) { return game->tileAt(col, row); }
-    int enemyCount() const { return static_cast<int>(game->enemies.size()); }
-    int played(Effect effect) const { return game->soundBank.timesPlayed(effect); }
+    Tile& tile(int col, int row) { return game->world.tileAt(col, row); }
+    // Where a cell's sprites are drawn at the game's layout, where what stands
+    // on it rests and its overlay stands, and where its object and a box's
+    // load are drawn now.
+    sf::Vector2f positionOf(int col, int row) const { return pixelPosition(game->layout, col, row); }
+    sf::Vector2f standingPointOf(int col, int row) const
+    {
+        return objectRestingPoint(game->world, {col, row}, game->layout);
+    }
+    sf::Vector2f overlayDrawnAt(int col, int row) const
+    {
+        return standingPoint(positionOf(col, row), overlayRaised(game->world.tileAt(col, row)));
+    }
+    sf::Vector2f objectDrawnAt(int col, int row) const
+    {
+        return objectPoint(game->view.field, game->world, {col, row}, game->layout);
+    }
+    sf::Vector2f loadDrawnAt(int col, int row) const
+    {
+        return loadPoint(game->view.field, game->world, {col, row}, game->layout);
+    }
+    int enemyCount() const { return static_cast<int>(game->world.enemies.size()); }
+    int played(Effect effect) const { return game->assets.soundBank.timesPlayed(effect); }
 
     TempWorkDir workDir;
     std::unique_ptr<Game> game;

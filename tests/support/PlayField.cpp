@@ -1,8 +1,8 @@
 #include "support/PlayField.h"
 
-#include "base/LayoutScale.h"
-#include "levels/LevelLoader.h"
+#include "game/LevelInPlay.h"
 #include "play/PlayActions.h"
+#include "screens/MovementKeys.h"
 #include "world/HexDirection.h"
 
 #include <fstream>
@@ -19,10 +19,10 @@ void PlayField::play(const std::string& level)
 {
     writeLevel("play", level);
     ASSERT_TRUE(loadLevel(*game, "play", true));
-    game->screen = Play;
+    game->ui.screen = Play;
     restPointerOnField();
     for (int i = 0; i < effectCount; ++i)
-        playedBefore[i] = game->soundBank.timesPlayed(static_cast<Effect>(i));
+        playedBefore[i] = game->assets.soundBank.timesPlayed(static_cast<Effect>(i));
 }
 
 void PlayField::restPointerOnField()
@@ -46,9 +46,9 @@ void PlayField::enter(const std::string& letters)
         ASSERT_TRUE(action) << "\"" << letter << "\" is no action";
         if (action->kind == RequestKind::Step) {
             const sf::Vector2i rest = pointOn(restingCell());
-            passAt(rest.x, rest.y, scripted::keyPress(movementKeys[action->direction - 1].key));
+            passAt(rest.x, rest.y, scripted::keyPress(movementKey(action->direction)));
         } else {
-            pressOn(neighbour(game->playerCol, game->playerRow, action->direction), sf::Mouse::Right);
+            pressOn(neighbour(game->world.playerCol, game->world.playerRow, action->direction), sf::Mouse::Right);
         }
     }
 }
@@ -58,7 +58,7 @@ std::vector<Effect> PlayField::sounds() const
     std::vector<Effect> played;
     for (int i = 0; i < effectCount; ++i) {
         const Effect effect = static_cast<Effect>(i);
-        for (int n = playedBefore[i]; n < game->soundBank.timesPlayed(effect); ++n)
+        for (int n = playedBefore[i]; n < game->assets.soundBank.timesPlayed(effect); ++n)
             played.push_back(effect);
     }
     return played;
@@ -74,9 +74,8 @@ std::string shippedLevel(const std::string& name)
 
 LevelBytes fieldOf(const std::string& cell) { return LevelBytes(cell, '9'); }
 
-sf::Vector2i pointOn(Cell cell)
+sf::Vector2i pointOn(const LayoutScale& s, Cell cell)
 {
-    const LayoutScale& s = layout();
     float x = s.gridOriginX + (static_cast<float>(cell.col) + 0.5f) * s.columnPitch + s.pickOffsetX;
     if (cell.row % 2 == 1)
         x += s.columnPitch * 0.5f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/SoundEffects.h"
+#include "play/SoundEffects.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
 #include "world/Grid.h"
@@ -9,6 +9,9 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+// A point in the window that picks the cell at the layout.
+sf::Vector2i pointOn(const LayoutScale& layout, Cell cell);
 
 // A level in play: written in the level file format, loaded as the play
 // screen loads it, and worked through the play screen with scripted keys and
@@ -30,16 +33,17 @@ protected:
     // each capital the right button on that neighbour of the player.
     void enter(const std::string& letters);
 
-    Cell player() const { return {game->playerCol, game->playerRow}; }
+    Cell player() const { return game->world.playerCell(); }
+    sf::Vector2i pointOn(Cell cell) const { return ::pointOn(game->layout, cell); }
     // Enemy turns since the level was loaded; counts up to 8 on a level whose
     // spawn rate is 9 (see fieldOf).
-    int turns() const { return game->spawnCounter; }
+    int turns() const { return game->world.spawnCounter; }
     // The effects played since the level was loaded, in id order, each as
     // often as it was played.
     std::vector<Effect> sounds() const;
-    int objectKind(Cell cell) const { return game->tileAt(cell.col, cell.row).objectType(); }
-    const Tile& at(Cell cell) const { return game->tileAt(cell.col, cell.row); }
-    Tile& at(Cell cell) { return game->tileAt(cell.col, cell.row); }
+    int objectKind(Cell cell) const { return game->world.tileAt(cell.col, cell.row).objectType(); }
+    const Tile& at(Cell cell) const { return game->world.tileAt(cell); }
+    Tile& at(Cell cell) { return game->world.tileAt(cell); }
 
 private:
     std::array<int, effectCount> playedBefore{};
@@ -52,8 +56,6 @@ LevelBytes fieldOf(const std::string& cell = "00c");
 // The bytes of a level shipped with the game, from the repository's level/.
 std::string shippedLevel(const std::string& name);
 
-// A point in the window that picks the cell.
-sf::Vector2i pointOn(Cell cell);
 
 inline std::string cellText(Cell cell) { return std::to_string(cell.col) + "," + std::to_string(cell.row); }
 

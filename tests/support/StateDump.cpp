@@ -1,7 +1,6 @@
 #include "support/StateDump.h"
 
 #include "game/Game.h"
-#include "base/Random.h"
 #include "levels/LevelSaver.h"
 
 #include <sstream>
@@ -10,31 +9,31 @@ namespace {
 
 std::ostream& operator<<(std::ostream& out, sf::Vector2f point) { return out << point.x << "/" << point.y; }
 
-void dumpObject(std::ostream& out, const GameObject& object)
-{
-    out << " object " << object.type << " group " << object.group << " look " << object.shape.getTexture()
-        << " rests " << object.target;
-}
+std::ostream& operator<<(std::ostream& out, Sprite sprite) { return out << "sprite " << static_cast<int>(sprite); }
 
-void dumpTile(std::ostream& out, const Tile& tile, int col, int row)
+void dumpTile(std::ostream& out, const Game& game, int col, int row)
 {
-    out << col << "," << row << ": type " << tile.type << " raised " << tile.raised << " group " << tile.group
-        << " base " << tile.base.getTexture() << " overlay " << tile.overlay.getTexture() << " at "
-        << tile.overlay.getPosition();
+    const Tile& tile = game.world.tileAt(col, row);
+    const Cell cell{col, row};
+    out << col << "," << row << ": type " << int(tile.type) << " raised " << tile.raised << " group "
+        << int(tile.group) << " base " << baseSprite(tile, cell);
+    if (showsOverlay(tile))
+        out << " overlay " << overlaySprite(tile);
     if (tile.object) {
-        dumpObject(out, *tile.object);
-        if (const auto* box = dynamic_cast<const Box*>(tile.object.get()); box && box->held)
-            dumpObject(out << " holding", *box->held);
+        out << " object " << int(tile.object.type) << " group " << int(tile.object.group) << " look "
+            << objectSprite(tile) << " rests " << objectRestingPoint(game.world, cell, game.layout);
+        if (isLoadedBox(tile.object.type))
+            out << " holding " << loadSprite(tile.object);
     }
     out << "\n";
 }
 
-void dumpEnemy(std::ostream& out, const Enemy& enemy)
+void dumpEnemy(std::ostream& out, const Game& game, const Enemy& enemy)
 {
     out << "enemy " << enemy.col << "," << enemy.row << " from " << enemy.prevCol << "," << enemy.prevRow
         << " raised " << enemy.raised << "/" << enemy.prevRaised << " water " << enemy.water << " mirrored "
-        << isMirrored(enemy.shape) << " look " << enemy.shape.getTexture() << " rests " << enemy.target
-        << "\n";
+        << enemyMirrored(enemy) << " look " << enemySprite(enemy) << " rests "
+        << enemyRestingPoint(enemy, game.layout) << "\n";
 }
 
 } // namespace
@@ -55,17 +54,18 @@ void dumpEnemy(std::ostream& out, const Enemy& enemy)
 
 std::string playStateDump(const Game& game)
 {
+    const World& world = game.world;
     std::ostringstream out;
-    out << levelFileBytes(game) << "\n";
+    out << levelFileBytes(world) << "\n";
     for (int row = 0; row < gridRows; ++row)
         for (int col = 0; col < gridColumns; ++col)
-            dumpTile(out, game.tileAt(col, row), col, row);
-    for (const Enemy& enemy : game.enemies)
-        dumpEnemy(out, enemy);
-    out << "player " << game.playerCol << "," << game.playerRow << " mirrored " << isMirrored(game.playerMarker)
-        << " rests " << game.markerTarget << "\nitems";
-    for (bool held : game.items)
+            dumpTile(out, game, col, row);
+    for (const Enemy& enemy : world.enemies)
+        dumpEnemy(out, game, enemy);
+    out << "player " << world.playerCol << "," << world.playerRow << " mirrored " << figureMirrored(world)
+        << " rests " << figureRestingPoint(world, game.layout) << "\nitems";
+    for (bool held : world.items)
         out << " " << held;
-    out << "\nspawn counter " << game.spawnCounter << "\nrandom " << random15::state() << "\n";
+    out << "\nspawn counter " << world.spawnCounter << "\nrandom " << world.random.state << "\n";
     return out.str();
 }

@@ -1,8 +1,8 @@
 #include "assetgen/AssetGenerator.h"
 #include "assetgen/SpritePainters.h"
 
-#include "game/AtlasCells.h"
-#include "game/SoundEffects.h"
+#include "play/SoundEffects.h"
+#include "view/AtlasCells.h"
 
 #include <gtest/gtest.h>
 

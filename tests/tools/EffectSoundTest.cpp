@@ -2,7 +2,7 @@
 
 #include "assetgen/AssetGenerator.h"
 #include "assetgen/Loudness.h"
-#include "game/SoundEffects.h"
+#include "play/SoundEffects.h"
 
 #include <gtest/gtest.h>
 

@@ -44,10 +44,11 @@ protected:
     // Widgets the play screen draws over the field.
     std::vector<sf::FloatRect> widgetsOverField() const
     {
-        std::vector<sf::FloatRect> widgets = {game->titleBox.getGlobalBounds(), game->hoverShape.getGlobalBounds()};
+        const sf::FloatRect hover(game->view.field.hoverPoint, {game->layout.tileWidth, game->layout.tileHeight});
+        std::vector<sf::FloatRect> widgets = {game->view.titleBox.getGlobalBounds(), hover};
         for (int i = 0; i < buttonCount; ++i)
-            if (game->buttons[i].screen == Play || i == MenuButton)
-                widgets.push_back(game->buttons[i].shape.getGlobalBounds());
+            if (game->ui.buttons[i].screen == Play || i == MenuButton)
+                widgets.push_back(game->ui.buttons[i].shape.getGlobalBounds());
         return widgets;
     }
 };
@@ -64,7 +65,7 @@ bool under(const std::vector<sf::FloatRect>& widgets, unsigned x, unsigned y)
 
 TEST_F(FieldPicture, MatchesThePlayScreensFrameWhereverItIsOpaque)
 {
-    game->screen = Play;
+    game->ui.screen = Play;
     for (int i = 0; i < settlingPasses; ++i)
         pass();
     // The fixture does show both gate looks.
@@ -73,7 +74,7 @@ TEST_F(FieldPicture, MatchesThePlayScreensFrameWhereverItIsOpaque)
     const sf::Image frame = drawnFrame();
     sf::Image atlas;
     ASSERT_TRUE(atlas.loadFromFile("assets/textures.png"));
-    const sf::Image picture = paintLevel(everyLook(), "1", atlas);
+    const sf::Image picture = paintLevel(everyLook(), atlas);
     ASSERT_EQ(picture.getSize(), frame.getSize());
 
     const std::vector<sf::FloatRect> widgets = widgetsOverField();

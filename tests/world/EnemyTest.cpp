@@ -1,7 +1,6 @@
 #include "world/Enemy.h"
 
 #include "world/HexDirection.h"
-#include "world/Tile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,66 +8,75 @@ namespace {
 
 TEST(Enemy, NewEnemyStandsStillOnItsCell)
 {
-    const Enemy e = makeEnemy(nullptr, 5, 4, true, false, true);
+    const Enemy e = makeEnemy(5, 4, true, Facing::Left, true);
     EXPECT_EQ(e.col, 5);
+    EXPECT_EQ(e.row, 4);
     EXPECT_EQ(e.prevCol, 5);
     EXPECT_EQ(e.prevRow, 4);
-    EXPECT_FALSE(e.moving);
+    EXPECT_TRUE(e.raised);
     EXPECT_TRUE(e.water);
-    EXPECT_EQ(e.pos, pixelPosition(5, 4) - sf::Vector2f(0, 7));
-    EXPECT_EQ(e.shape.getPosition(), e.pos);
-    EXPECT_FALSE(isMirrored(e.shape));
-}
-
-TEST(Enemy, MirroredArgumentOverridesTheFirstStep)
-{
-    const Enemy e = makeEnemy(nullptr, 0, 0, false, true, false);
-    EXPECT_TRUE(isMirrored(e.shape));
-    EXPECT_FLOAT_EQ(e.shape.getOrigin().x, 64.0f);
+    EXPECT_EQ(e.facing, Facing::Left);
 }
 
 TEST(Enemy, FacingFollowsTheStepDirection)
 {
     struct Case {
         int direction;
-        bool startMirrored;
-        bool expectMirrored;
+        Facing start;
+        Facing expected;
     };
     const Case cases[] = {
-        {Right, false, true},    {UpRight, false, true}, {DownRight, false, true},
-        {Left, true, false},     {UpLeft, true, false},  {DownLeft, true, false},
+        {Right, Facing::Left, Facing::Right},    {UpRight, Facing::Left, Facing::Right},
+        {DownRight, Facing::Left, Facing::Right}, {Left, Facing::Right, Facing::Left},
+        {UpLeft, Facing::Right, Facing::Left},    {DownLeft, Facing::Right, Facing::Left},
     };
     for (int row : {4, 5}) {
         for (const Case& c : cases) {
-            Enemy e = makeEnemy(nullptr, 10, row, false, c.startMirrored, false);
+            Enemy e = makeEnemy(10, row, false, c.start, false);
             const Cell next = neighbour(10, row, c.direction);
             stepTo(e, next.col, next.row, false);
-            EXPECT_EQ(isMirrored(e.shape), c.expectMirrored) << "row " << row << " direction " << c.direction;
+            EXPECT_EQ(e.facing, c.expected) << "row " << row << " direction " << c.direction;
             EXPECT_EQ(e.prevCol, 10);
             EXPECT_EQ(e.prevRow, row);
-            EXPECT_TRUE(e.moving);
+            EXPECT_EQ(e.col, next.col);
+            EXPECT_EQ(e.row, next.row);
         }
     }
 }
 
 TEST(Enemy, AJumpKeepsTheFacing)
 {
-    for (bool mirrored : {false, true}) {
-        Enemy e = makeEnemy(nullptr, 10, 10, false, mirrored, false);
+    for (Facing facing : {Facing::Left, Facing::Right}) {
+        Enemy e = makeEnemy(10, 10, false, facing, false);
         stepTo(e, 20, 3, true);
-        EXPECT_EQ(isMirrored(e.shape), mirrored);
-        EXPECT_EQ(e.target, pixelPosition(20, 3) - sf::Vector2f(0, 7));
+        EXPECT_EQ(e.facing, facing);
+        EXPECT_TRUE(e.raised);
         stepTo(e, 20, 3, false);  // staying put
-        EXPECT_EQ(isMirrored(e.shape), mirrored);
+        EXPECT_EQ(e.facing, facing);
     }
 }
 
 TEST(Enemy, FacesThePlayer)
 {
-    EXPECT_TRUE(facesPlayerMirrored(3, 5, 4));
-    EXPECT_TRUE(facesPlayerMirrored(4, 6, 4));
-    EXPECT_FALSE(facesPlayerMirrored(4, 5, 4));
-    EXPECT_FALSE(facesPlayerMirrored(5, 6, 4));
+    EXPECT_EQ(facingTowardPlayer(3, 5, 4), Facing::Right);
+    EXPECT_EQ(facingTowardPlayer(4, 6, 4), Facing::Right);
+    EXPECT_EQ(facingTowardPlayer(4, 5, 4), Facing::Left);
+    EXPECT_EQ(facingTowardPlayer(5, 6, 4), Facing::Left);
+}
+
+TEST(EnemyList, EveryEnemyAddedGetsANumberNoneBeforeItHad)
+{
+    EnemyList enemies;
+    enemies.push_back(makeEnemy(1, 1, false, Facing::Left, false));
+    enemies.push_back(makeEnemy(1, 1, false, Facing::Left, false));
+    const std::uint32_t second = enemies.back().id;
+    enemies.erase(enemies.begin());
+    enemies.push_back(makeEnemy(2, 2, false, Facing::Left, false));
+    EXPECT_EQ(enemies.front().id, second);
+    EXPECT_GT(enemies.back().id, second);
+    EXPECT_EQ(firstEnemyOn(enemies, 2, 2)->id, enemies.back().id);
+    EXPECT_TRUE(enemyStandsOn(enemies, 1, 1));
+    EXPECT_FALSE(enemyStandsOn(enemies, 3, 3));
 }
 
 } // namespace

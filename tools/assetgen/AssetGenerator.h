@@ -2,7 +2,7 @@
 
 #include "Synth.h"
 
-#include "game/SoundEffects.h"
+#include "play/SoundEffects.h"
 
 #include <SFML/Graphics/Image.hpp>
 

@@ -1,7 +1,7 @@
 #include "AssetGenerator.h"
 #include "SpritePainters.h"
 
-#include "game/AtlasCells.h"
+#include "view/AtlasCells.h"
 
 #include <functional>
 #include <stdexcept>

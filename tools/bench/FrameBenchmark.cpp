@@ -7,8 +7,8 @@
 //   tests/with_display.sh 1920x1080 build/tools/quelmarsh_bench
 #include "draw/FrameRenderer.h"
 #include "game/Game.h"
-#include "levels/LevelLoader.h"
-#include "play/FieldMechanics.h"
+#include "game/LevelInPlay.h"
+#include "view/FieldGeometry.h"
 
 #include <SFML/Graphics/VertexArray.hpp>
 #include <benchmark/benchmark.h>
@@ -33,7 +33,7 @@ constexpr int quadsPerFrame = 2 * tileCount;
 void renderFramesOf(benchmark::State& state, Screen screen)
 {
     Game& game = sharedGame();
-    game.screen = screen;
+    game.ui.screen = screen;
     for (auto _ : state)
         renderFrame(game);
 }
@@ -42,7 +42,7 @@ void renderFramesOf(benchmark::State& state, Screen screen)
 void BM_RenderPlayFrameSpriteBySprite(benchmark::State& state)
 {
     Game& game = sharedGame();
-    game.screen = Play;
+    game.ui.screen = Play;
     for (auto _ : state) {
         drawFrameSpriteBySprite(game, *game.window);
         game.window->display();
@@ -64,7 +64,7 @@ void BM_BatchedQuadsReference(benchmark::State& state)
     Game& game = sharedGame();
     sf::VertexArray quads(sf::Quads, quadsPerFrame * 4);
     for (int i = 0; i < quadsPerFrame; ++i) {
-        const sf::Vector2f at = game.tiles[i % tileCount].position;
+        const sf::Vector2f at = pixelPosition(game.layout, i % tileCount / gridRows, i % tileCount % gridRows);
         const sf::Vector2f corners[4] = {{0, 0}, {64, 0}, {64, 64}, {0, 64}};
         for (int c = 0; c < 4; ++c) {
             quads[i * 4 + c].position = at + corners[c];
@@ -72,7 +72,7 @@ void BM_BatchedQuadsReference(benchmark::State& state)
         }
     }
     sf::RenderStates states;
-    states.texture = game.textureByCode[InnerFlatBaseEntry];
+    states.texture = game.view.texture(Sprite::WaterBase);
     for (auto _ : state) {
         game.window->clear();
         game.window->draw(quads, states);

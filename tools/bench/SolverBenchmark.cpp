@@ -5,11 +5,10 @@
 // Needs no display. Run from the repository's root:
 //   build/tools/solver_bench
 // A level that finds no solution within the default bound reports 0 actions.
-#include "Replay.h"
-#include "Solver.h"
-#include "game/Game.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelIndex.h"
+#include "levels/Replay.h"
+#include "levels/Solver.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -35,7 +34,7 @@ void solveOne(benchmark::State& state, const std::string& name)
     const std::string bytes = levelBytes(name);
     SolveResult result;
     for (auto _ : state)
-        result = solveLevel(bytes, name, defaultMaxStates);
+        result = solveLevel(bytes, defaultMaxStates);
     const double states = static_cast<double>(result.statesExplored);
     state.counters["states"] = states;
     state.counters["actions"] = result.solution ? static_cast<double>(result.solution->size()) : 0.0;
@@ -48,9 +47,8 @@ void solveOne(benchmark::State& state, const std::string& name)
 void loadOneReference(benchmark::State& state, const std::string& name)
 {
     const std::string bytes = levelBytes(name);
-    Game game{Headless{}};
     for (auto _ : state)
-        startPlaying(game, bytes, name);
+        benchmark::DoNotOptimize(worldInPlay(bytes));
 }
 
 } // namespace

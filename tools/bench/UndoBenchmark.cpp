@@ -2,18 +2,16 @@
 // time of encoding one play state (done three times per request), against the
 // time of the action itself (a step with the enemies' turn), measured in the
 // same run; and the memory the history keeps per action.
-// Run from the repository's root on a display (the Game's texts still ask
-// for a graphics context):
-//   tests/with_display.sh 1920x1080 build/tools/undo_bench
-#include "game/Game.h"
-#include "base/Random.h"
+// Needs no display:
+//   build/tools/undo_bench
+#include "play/RuleOutput.h"
 #include "play/StepRequest.h"
 #include "play/UndoHistory.h"
 #include "world/HexDirection.h"
+#include "world/World.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <memory>
 
 namespace {
 
@@ -26,90 +24,95 @@ constexpr int ridgeEnd = 28;
 // twelve land enemies that wander at random below, and boxes and spheres
 // about: every step changes the player's cell, the enemies, the counter and
 // the generator.
-std::unique_ptr<Game> buildLevel()
+World buildLevel()
 {
-    auto game = std::make_unique<Game>(Headless{});
-    for (Tile& tile : game->tiles)
-        setTerrain(tile, Ground, false, nullptr);
+    World world;
+    for (Tile& tile : world.tiles)
+        setTerrain(tile, Ground, false);
     for (int col = ridgeStart; col <= ridgeEnd; ++col)
-        setTerrain(game->tileAt(col, ridgeRow), Ground, true, nullptr);
+        setTerrain(world.tileAt(col, ridgeRow), Ground, true);
     for (int i = 0; i < 12; ++i)
-        game->enemies.push_back(makeEnemy(nullptr, 3 + 2 * i, i % 2 == 0 ? 6 : 18, false, false, false));
+        world.enemies.push_back(makeEnemy(3 + 2 * i, i % 2 == 0 ? 6 : 18, false, Facing::Left, false));
     for (int i = 0; i < 8; ++i)
-        game->tileAt(4 + 3 * i, 3).object = makePlainObject(i % 2 == 0 ? BoxKind : SphereKind, 0, nullptr, {});
-    game->playerCol = ridgeStart;
-    game->playerRow = ridgeRow;
-    game->screen = Play;
-    game->moveSeed = 4711;
-    random15::seed(4711);
-    return game;
+        world.tileAt(4 + 3 * i, 3).object = makePlainObject(i % 2 == 0 ? BoxKind : SphereKind, 0);
+    world.playerCol = ridgeStart;
+    world.playerRow = ridgeRow;
+    world.moveSeed = 4711;
+    world.random.seed(4711);
+    return world;
 }
 
 // Right along the ridge and back.
-int nextDirection(const Game& game, int direction)
+int nextDirection(const World& world, int direction)
 {
-    if (direction == Right && game.playerCol == ridgeEnd)
+    if (direction == Right && world.playerCol == ridgeEnd)
         return Left;
-    if (direction == Left && game.playerCol == ridgeStart)
+    if (direction == Left && world.playerCol == ridgeStart)
         return Right;
     return direction;
 }
 
-// One action as the play screen records it.
-void act(Game& game, UndoHistory& history, int& direction)
+void step(World& world, int direction)
 {
-    direction = nextDirection(game, direction);
-    std::string before = history.stateOf(game);
-    requestStep(game, clampToField(neighbour(game.playerCol, game.playerRow, direction)), direction);
+    RuleOutput quiet;
+    requestStep(world, quiet, clampToField(neighbour(world.playerCol, world.playerRow, direction)), direction);
+}
+
+// One action as the play screen records it.
+void act(World& world, UndoHistory& history, int& direction)
+{
+    direction = nextDirection(world, direction);
+    std::string before = history.stateOf(world);
+    step(world, direction);
     history.record(std::move(before));
 }
 
-void playActions(Game& game, UndoHistory& history)
+void playActions(World& world, UndoHistory& history)
 {
     int direction = Right;
     for (int i = 0; i < actionsPlayed; ++i)
-        act(game, history, direction);
+        act(world, history, direction);
 }
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
 void BM_Undo(benchmark::State& state)
 {
-    const std::unique_ptr<Game> game = buildLevel();
-    UndoHistory& history = *game->undoHistory;
+    World world = buildLevel();
+    UndoHistory history;
     const std::size_t heapBefore = heapInUse();
-    playActions(*game, history);
+    playActions(world, history);
     state.counters["bytes_per_action"] =
         static_cast<double>(heapInUse() - heapBefore) / static_cast<double>(actionsPlayed);
     for (auto _ : state) {
         if (history.actionCount() == 0) {
             state.PauseTiming();
-            playActions(*game, history);
+            playActions(world, history);
             state.ResumeTiming();
         }
-        history.undo(*game);
+        history.undo(world);
     }
-    benchmark::DoNotOptimize(game->playerCol);
+    benchmark::DoNotOptimize(world.playerCol);
 }
 
 void BM_EncodeState(benchmark::State& state)
 {
-    const std::unique_ptr<Game> game = buildLevel();
-    UndoHistory& history = *game->undoHistory;
-    playActions(*game, history);
+    World world = buildLevel();
+    UndoHistory history;
+    playActions(world, history);
     for (auto _ : state)
-        benchmark::DoNotOptimize(history.stateOf(*game));
+        benchmark::DoNotOptimize(history.stateOf(world));
 }
 
 void BM_StepReference(benchmark::State& state)
 {
-    const std::unique_ptr<Game> game = buildLevel();
+    World world = buildLevel();
     int direction = Right;
     for (auto _ : state) {
-        direction = nextDirection(*game, direction);
-        requestStep(*game, clampToField(neighbour(game->playerCol, game->playerRow, direction)), direction);
+        direction = nextDirection(world, direction);
+        step(world, direction);
     }
-    benchmark::DoNotOptimize(game->playerCol);
+    benchmark::DoNotOptimize(world.playerCol);
 }
 
 BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond);

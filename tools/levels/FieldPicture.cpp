@@ -1,91 +1,14 @@
 #include "FieldPicture.h"
 
-#include "game/Game.h"
-#include "base/LayoutScale.h"
-#include "game/TextureTable.h"
 #include "levels/LevelLoader.h"
-#include "play/FieldMechanics.h"
+#include "levels/Placement.h"
+#include "play/RuleOutput.h"
+#include "view/FieldView.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// The sprite of an entry of textureByCode: an own one, or a grouped one in
-// the look of a group (a group outside 0..2 shows group 0, as in the game).
-Sprite entrySprite(int entry, int group)
-{
-    for (const CodeSprite& own : ownCodeSprites)
-        if (own.entry == entry)
-            return own.sprite;
-    const int shownGroup = group >= 0 && group <= 2 ? group : 0;
-    for (const GroupedEntry& grouped : groupedEntries)
-        if (grouped.entry == entry)
-            return groupSprite(grouped.groupZero, shownGroup);
-    return Sprite::Hover;  // not reached, as the check below makes sure
-}
-
-constexpr bool hasEntrySprite(int entry)
-{
-    for (const CodeSprite& own : ownCodeSprites)
-        if (own.entry == entry)
-            return true;
-    for (const GroupedEntry& grouped : groupedEntries)
-        if (grouped.entry == entry)
-            return true;
-    return false;
-}
-
-// The overlays of codes 3 to 24 and the sprites of the player and of the
-// objects but spawners come from the tables.
-constexpr bool everyDrawnEntryHasASprite()
-{
-    for (int code = Tree; code <= Sanctuary; ++code)
-        if (!hasEntrySprite(code))
-            return false;
-    for (int entry : {PlayerEntry, BoxEntry, SphereEntry, MonumentEntry, BoatEntry})
-        if (!hasEntrySprite(entry))
-            return false;
-    return true;
-}
-static_assert(everyDrawnEntryHasASprite(), "an entry drawn on the field has no sprite in the texture tables");
-
-// The base that placement and setTerrain give a cell: flat codes (and cells
-// never given a terrain) on the flat base of the border or the inner field,
-// raised cells but lifts on the raised base, the rest on the normal one.
-Sprite baseSprite(const Tile& tile, int col, int row)
-{
-    if (tile.type == None || isFlatCode(tile.type))
-        return isBorder(col, row) ? Sprite::BorderBase : Sprite::WaterBase;
-    if (tile.raised && tile.type != Lift)
-        return Sprite::RaisedBase;
-    return Sprite::NormalBase;
-}
-
-// The overlay as the loader and the field mechanics set it: an open gate has
-// one look for all groups, a lift shows whether it carries, and a load may
-// show the goals closed.
-Sprite overlaySprite(const Tile& tile, bool goalsClosed)
-{
-    switch (tile.type) {
-    case GateOpen: return Sprite::GateOpen;
-    case Lift: return tile.object ? Sprite::LiftLoaded : Sprite::LiftEmpty;
-    case Goal: return goalsClosed ? Sprite::GoalClosed : Sprite::Goal;
-    default: return entrySprite(tile.type, tile.group);
-    }
-}
-
-// A spawner read from the file onto water ("N") has the water look.
-Sprite objectSprite(const GameObject& object, const Tile& tile)
-{
-    switch (object.type) {
-    case SphereKind: return entrySprite(SphereEntry, object.group);
-    case MonumentKind: return entrySprite(MonumentEntry, object.group);
-    case BoatKind: return entrySprite(BoatEntry, 0);
-    case SpawnerKind: return tile.type == Water ? Sprite::SpawnerWater : Sprite::SpawnerLand;
-    default: return entrySprite(BoxEntry, 0);
-    }
-}
 
 // x * y / 255 in 8 bits, rounded the way the software GL driver rounds its
 // blending, so that the picture equals a drawn frame to the bit.
@@ -118,15 +41,16 @@ sf::Color over(sf::Color source, sf::Color below)
     return {mix(source.r, below.r), mix(source.g, below.g), mix(source.b, below.b), static_cast<sf::Uint8>(alpha)};
 }
 
-// Draws one atlas cell over the whole of a shape, through the shape's own
-// transform (so mirroring and offsets apply), sampling the texel under each
-// pixel's centre as an unsmoothed texture does.
-void paintSprite(sf::Image& canvas, const sf::Image& atlas, const sf::RectangleShape& shape, Sprite sprite)
+// Draws one atlas cell over the whole of a tile-sized square, through the
+// sprite's own transform (so mirroring and offsets apply), sampling the
+// texel under each pixel's centre as an unsmoothed texture does.
+void paintSprite(sf::Image& canvas, const sf::Image& atlas, const LayoutScale& layout, const PlacedSprite& sprite)
 {
-    const AtlasCell& cell = atlasCell(sprite);
-    const sf::Vector2f size = shape.getSize();
-    const sf::Transform toShape = shape.getInverseTransform();
-    const sf::FloatRect bounds = shape.getGlobalBounds();
+    const AtlasCell& cell = atlasCell(sprite.sprite);
+    const sf::Vector2f size(layout.tileWidth, layout.tileHeight);
+    const sf::Transform toWindow = placedTransform(sprite, layout);
+    const sf::Transform toSprite = toWindow.getInverse();
+    const sf::FloatRect bounds = toWindow.transformRect({0.0f, 0.0f, size.x, size.y});
     const int width = static_cast<int>(canvas.getSize().x);
     const int height = static_cast<int>(canvas.getSize().y);
     const int left = std::max(0, static_cast<int>(std::floor(bounds.left)));
@@ -135,7 +59,7 @@ void paintSprite(sf::Image& canvas, const sf::Image& atlas, const sf::RectangleS
     const int bottom = std::min(height, static_cast<int>(std::ceil(bounds.top + bounds.height)));
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const sf::Vector2f local = toShape.transformPoint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const sf::Vector2f local = toSprite.transformPoint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             if (local.x < 0 || local.y < 0 || local.x >= size.x || local.y >= size.y)
                 continue;
             const auto u = static_cast<unsigned>(local.x / size.x * atlasCellSize);
@@ -148,51 +72,30 @@ void paintSprite(sf::Image& canvas, const sf::Image& atlas, const sf::RectangleS
     }
 }
 
-// A Box before its load, as the Box draws them.
-void paintObject(sf::Image& canvas, const sf::Image& atlas, const GameObject& object, const Tile& tile)
-{
-    paintSprite(canvas, atlas, object.shape, objectSprite(object, tile));
-    if (const auto* box = dynamic_cast<const Box*>(&object); box && box->held)
-        paintObject(canvas, atlas, *box->held, tile);
-}
-
-// One cell in the order the frame draws it: base, overlay, object, enemies.
-void paintCell(sf::Image& canvas, const sf::Image& atlas, const Game& game, int col, int row, bool goalsClosed)
-{
-    const Tile& tile = game.tileAt(col, row);
-    paintSprite(canvas, atlas, tile.base, baseSprite(tile, col, row));
-    if (showsOverlay(tile))
-        paintSprite(canvas, atlas, tile.overlay, overlaySprite(tile, goalsClosed));
-    if (tile.object)
-        paintObject(canvas, atlas, *tile.object, tile);
-    for (const Enemy& enemy : game.enemies)
-        if (enemy.col == col && enemy.row == row)
-            paintSprite(canvas, atlas, enemy.shape, enemy.water ? Sprite::EnemyWater : Sprite::EnemyLand);
-}
-
 } // namespace
 
-sf::Image paintField(const Game& game, const sf::Image& atlas)
+sf::Image paintField(const World& world, const FieldView& view, const LayoutScale& layout, const sf::Image& atlas)
 {
     sf::Image canvas;
-    canvas.create(static_cast<unsigned>(layout().W), static_cast<unsigned>(layout().H), sf::Color::Transparent);
-    const bool goalsClosed = goalsLoadClosed(game);
-    for (int row = 0; row < gridRows; ++row)
-        for (int col = 0; col < gridColumns; ++col)
-            paintCell(canvas, atlas, game, col, row, goalsClosed);
-    paintSprite(canvas, atlas, game.playerMarker, entrySprite(PlayerEntry, 0));
+    canvas.create(static_cast<unsigned>(layout.W), static_cast<unsigned>(layout.H), sf::Color::Transparent);
+    forEachFieldSprite(view, world, layout, [&](const PlacedSprite& sprite) { paintSprite(canvas, atlas, layout, sprite); });
+    paintSprite(canvas, atlas, layout, figureSprite(view, world));
     return canvas;
 }
 
-sf::Image paintLevel(const std::string& bytes, const std::string& name, const sf::Image& atlas)
+sf::Image paintLevel(const std::string& bytes, const sf::Image& atlas)
 {
-    Headless designSize;
-    designSize.pictures = Headless::Pictures::None;
-    Game game(designSize);
-    loadLevelBytes(game, bytes, name, true);
+    const LayoutScale designSize = computeLayout(1920.0f, 1080.0f);
+    World world;
+    putPlayerOnStartCell(world);
+    int group = 0;
+    loadLevelBytes(world, bytes, true, group);
+    FieldView view;
+    forgetField(view);
+    RuleOutput quiet;
     for (int pass = 0; pass < settlingPasses; ++pass)
-        updateFieldMechanics(game);
-    return paintField(game, atlas);
+        runFieldPass(view, world, quiet, designSize);
+    return paintField(world, view, designSize, atlas);
 }
 
 sf::Image shrinkPicture(const sf::Image& picture, float scale)

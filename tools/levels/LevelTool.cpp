@@ -3,9 +3,9 @@
 #include "FieldPicture.h"
 #include "Replay.h"
 #include "Solver.h"
-#include "game/Game.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFiles.h"
+#include "play/RuleOutput.h"
 
 #include <cerrno>
 #include <cstring>
@@ -88,6 +88,21 @@ FileBytes readFileBytes(const fs::path& path)
     return failed(errno != 0 ? std::strerror(errno) : "cannot be read");
 }
 
+// The one message for a file the tool cannot use, with a hint where one helps.
+void reportUnreadable(std::ostream& err, const std::string& file, const std::string& why, const std::string& hint = "")
+{
+    err << file << ": cannot be read" << (why.empty() ? "" : ": " + why) << hint << '\n';
+}
+
+// A level file's bytes, or nothing when it cannot be read, which is said.
+std::optional<std::string> readLevelBytes(const std::string& file, std::ostream& err)
+{
+    FileBytes read = readFileBytes(file);
+    if (!read.bytes)
+        reportUnreadable(err, file, read.failure);
+    return std::move(read.bytes);
+}
+
 // So that "check level/*.txt" takes in every level and nothing else.
 bool isLevelIndex(const fs::path& path) { return path.filename() == fs::path(levelIndexPath).filename(); }
 
@@ -110,13 +125,12 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out, std::os
     for (const std::string& file : files) {
         if (isLevelIndex(file))
             continue;
-        const FileBytes read = readFileBytes(file);
-        if (!read.bytes) {
-            err << file << ": cannot be read: " << read.failure << '\n';
+        const std::optional<std::string> bytes = readLevelBytes(file, err);
+        if (!bytes) {
             status = exitTrouble;
             continue;
         }
-        const std::vector<LevelProblem> problems = checkLevel(*read.bytes, goalRuleFor(file));
+        const std::vector<LevelProblem> problems = checkLevel(*bytes, goalRuleFor(file));
         for (const LevelProblem& problem : problems)
             printProblem(out, file, problem);
         if (!problems.empty() && status == exitClean)
@@ -152,51 +166,67 @@ std::optional<float> readScale(const std::string& text)
     return std::nullopt;
 }
 
+// A command's operands: its files in order, and the values of its one option
+// in order, which may stand before, between or after the files.
+struct Operands {
+    std::vector<std::string> files;
+    std::vector<std::string> optionValues;
+    // The option came last, without a value.
+    bool valueMissing = false;
+};
+
+Operands splitOperands(const std::vector<std::string>& operands, const std::string& option)
+{
+    Operands split;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        if (operands[i] != option)
+            split.files.push_back(operands[i]);
+        else if (i + 1 < operands.size())
+            split.optionValues.push_back(operands[++i]);
+        else
+            split.valueMissing = true;
+    }
+    return split;
+}
+
 // FILE and OUT.png in this order, with --scale S before, between or after them.
 std::optional<RenderRequest> readRenderRequest(const std::vector<std::string>& operands, std::string& complaint)
 {
+    const Operands split = splitOperands(operands, "--scale");
     RenderRequest request;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < operands.size(); ++i) {
-        if (operands[i] != "--scale") {
-            files.push_back(operands[i]);
-            continue;
-        }
-        if (i + 1 == operands.size()) {
-            complaint = "--scale needs a number";
-            return std::nullopt;
-        }
-        const std::optional<float> scale = readScale(operands[++i]);
+    for (const std::string& value : split.optionValues) {
+        const std::optional<float> scale = readScale(value);
         if (!scale) {
-            complaint = "--scale takes a number greater than 0 and at most 1, not \"" + operands[i] + "\"";
+            complaint = "--scale takes a number greater than 0 and at most 1, not \"" + value + "\"";
             return std::nullopt;
         }
         request.scale = *scale;
     }
-    if (files.size() != 2) {
+    if (split.valueMissing) {
+        complaint = "--scale needs a number";
+        return std::nullopt;
+    }
+    if (split.files.size() != 2) {
         complaint = "render needs a level FILE and an OUT.png";
         return std::nullopt;
     }
-    request.level = files[0];
-    request.picture = files[1];
+    request.level = split.files[0];
+    request.picture = split.files[1];
     return request;
 }
 
 int renderLevel(const RenderRequest& request, std::ostream& err)
 {
-    const FileBytes level = readFileBytes(request.level);
-    if (!level.bytes) {
-        err << request.level << ": cannot be read: " << level.failure << '\n';
+    const std::optional<std::string> level = readLevelBytes(request.level, err);
+    if (!level)
         return exitTrouble;
-    }
     const FileBytes atlasBytes = readFileBytes(atlasFile);
     sf::Image atlas;
     if (!atlasBytes.bytes || !atlas.loadFromMemory(atlasBytes.bytes->data(), atlasBytes.bytes->size())) {
-        err << atlasFile << ": cannot be read" << (atlasBytes.bytes ? "" : ": " + atlasBytes.failure)
-            << " (run from the repository's root after a build)\n";
+        reportUnreadable(err, atlasFile, atlasBytes.failure, " (run from the repository's root after a build)");
         return exitTrouble;
     }
-    sf::Image picture = paintLevel(*level.bytes, fs::path(request.level).stem().string(), atlas);
+    sf::Image picture = paintLevel(*level, atlas);
     if (request.scale < 1.0f)
         picture = shrinkPicture(picture, request.scale);
     if (!picture.saveToFile(request.picture)) {
@@ -223,14 +253,12 @@ const char* stateName(LevelState state)
 
 int playLevel(const std::string& file, const std::vector<PlayAction>& actions, std::ostream& out, std::ostream& err)
 {
-    const FileBytes level = readFileBytes(file);
-    if (!level.bytes) {
-        err << file << ": cannot be read: " << level.failure << '\n';
+    const std::optional<std::string> level = readLevelBytes(file, err);
+    if (!level)
         return exitTrouble;
-    }
-    Game game{Headless{}};
-    startPlaying(game, *level.bytes, fs::path(file).stem().string());
-    const ReplayEnd end = replay(game, actions);
+    World world = worldInPlay(*level);
+    RuleOutput quiet;
+    const ReplayEnd end = replay(world, quiet, actions);
     out << stateName(end.state) << " after " << counted(static_cast<std::size_t>(end.actionsTaken), "action") << '\n';
     const std::size_t untaken = actions.size() - static_cast<std::size_t>(end.actionsTaken);
     if (untaken > 0)
@@ -256,37 +284,35 @@ std::optional<std::size_t> readMaxStates(const std::string& text)
 
 std::optional<SolveRequest> readSolveRequest(const std::vector<std::string>& operands, std::string& complaint)
 {
+    const Operands split = splitOperands(operands, "--max-states");
     SolveRequest request;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < operands.size(); ++i) {
-        if (operands[i] != "--max-states") {
-            files.push_back(operands[i]);
-            continue;
-        }
-        const std::optional<std::size_t> count =
-            i + 1 < operands.size() ? readMaxStates(operands[++i]) : std::nullopt;
+    const std::string badBound = "--max-states needs a whole number from 1 to " + std::to_string(largestMaxStates);
+    for (const std::string& value : split.optionValues) {
+        const std::optional<std::size_t> count = readMaxStates(value);
         if (!count) {
-            complaint = "--max-states needs a whole number from 1 to " + std::to_string(largestMaxStates);
+            complaint = badBound;
             return std::nullopt;
         }
         request.maxStates = *count;
     }
-    if (files.size() != 1) {
+    if (split.valueMissing) {
+        complaint = badBound;
+        return std::nullopt;
+    }
+    if (split.files.size() != 1) {
         complaint = "solve needs one level FILE";
         return std::nullopt;
     }
-    request.level = files[0];
+    request.level = split.files[0];
     return request;
 }
 
 int solveFile(const SolveRequest& request, std::ostream& out, std::ostream& err)
 {
-    const FileBytes level = readFileBytes(request.level);
-    if (!level.bytes) {
-        err << request.level << ": cannot be read: " << level.failure << '\n';
+    const std::optional<std::string> level = readLevelBytes(request.level, err);
+    if (!level)
         return exitTrouble;
-    }
-    const SolveResult result = solveLevel(*level.bytes, fs::path(request.level).stem().string(), request.maxStates);
+    const SolveResult result = solveLevel(*level, request.maxStates);
     const std::string explored = counted(result.statesExplored, "state") + " explored";
     if (result.solution) {
         out << writeSequence(*result.solution) << '\n'

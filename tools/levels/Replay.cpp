@@ -1,14 +1,19 @@
 #include "Replay.h"
 
-#include "game/Game.h"
 #include "levels/LevelLoader.h"
+#include "levels/Placement.h"
 #include "play/FieldMechanics.h"
+#include "play/RuleOutput.h"
 
-void startPlaying(Game& game, const std::string& bytes, const std::string& name)
+World worldInPlay(const std::string& bytes)
 {
-    loadLevelBytes(game, bytes, name, true);
-    game.screen = Play;
-    updateFieldMechanics(game);
+    World world;
+    putPlayerOnStartCell(world);
+    int group = 0;
+    loadLevelBytes(world, bytes, true, group);
+    RuleOutput quiet;
+    settleField(world, quiet);
+    return world;
 }
 
 std::optional<std::vector<PlayAction>> readSequence(const std::string& letters, std::string& complaint)
@@ -34,12 +39,12 @@ std::string writeSequence(const std::vector<PlayAction>& actions)
     return letters;
 }
 
-ReplayEnd replay(Game& game, const std::vector<PlayAction>& actions)
+ReplayEnd replay(World& world, RuleOutput& out, const std::vector<PlayAction>& actions)
 {
-    ReplayEnd end{levelState(game), 0};
+    ReplayEnd end{levelState(world), 0};
     while (end.state == LevelState::Playing && end.actionsTaken < static_cast<int>(actions.size())) {
-        playAction(game, actions[end.actionsTaken++]);
-        end.state = levelState(game);
+        playAction(world, out, actions[end.actionsTaken++]);
+        end.state = levelState(world);
     }
     return end;
 }

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-struct Game;
+struct World;
+class RuleOutput;
 
-// Loads the level's bytes for play as the menu's "Level spielen" does, and
-// draws the first frame's mechanics, so plates and gates stand as the player
-// first sees them.
-void startPlaying(Game& game, const std::string& bytes, const std::string& name);
+// The world of a fresh game with the level's bytes loaded for play, as the
+// menu's "Level spielen" does, and the first pass's mechanics settled, so
+// plates and gates stand as the player first sees them.
+World worldInPlay(const std::string& bytes);
 
 // A written sequence, one letter per action (w e a d y x for a key press,
 // capitals for a right press toward the same neighbour), or nothing with the
@@ -26,4 +27,4 @@ struct ReplayEnd {
 };
 
 // Plays the actions in order until the level is won or lost or they run out.
-ReplayEnd replay(Game& game, const std::vector<PlayAction>& actions);
+ReplayEnd replay(World& world, RuleOutput& out, const std::vector<PlayAction>& actions);

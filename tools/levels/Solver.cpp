@@ -2,11 +2,9 @@
 
 #include "Replay.h"
 #include "StateStore.h"
-#include "game/Game.h"
 #include "play/Outcome.h"
 #include "play/PlayState.h"
-#include "play/PlayerMarker.h"
-#include "play/Spawning.h"
+#include "play/RuleOutput.h"
 #include "world/HexDirection.h"
 
 #include <algorithm>
@@ -18,18 +16,17 @@ constexpr RequestKind requestKinds[] = {RequestKind::Step, RequestKind::Placemen
 // Toward the outer ring a key is clamped onto the player's own cell or onto
 // another neighbour, whose own letter does the same, and a right press asks
 // for nothing. So the search keeps to the inner field.
-bool aimsInsideField(const Game& game, PlayAction action)
+bool aimsInsideField(const World& world, PlayAction action)
 {
-    const Cell aim = neighbour(game.playerCol, game.playerRow, action.direction);
+    const Cell aim = neighbour(world.playerCol, world.playerRow, action.direction);
     return clampToField(aim) == aim;
 }
 
 class BreadthFirstSearch {
 public:
-    BreadthFirstSearch(Game& game, std::size_t maxStates)
-        : game(game), codec(game), maxStates(maxStates), startsWithSpawner(spawnerLeft(game))
+    BreadthFirstSearch(World& world, std::size_t maxStates) : world(world), codec(world), maxStates(maxStates)
     {
-        keep(encodeRules(), 0, ' ');
+        keep(codec.encodeForRules(world), 0, ' ');
     }
 
     SolveResult run()
@@ -52,44 +49,33 @@ private:
         letters.push_back(letter);
     }
 
-    // The state with two things set alike that the rules never read, so
-    // that they do not tell equal states apart: the figure's facing, which
-    // only shows where the player last asked to go, and the spawn counter
-    // once no spawner is left.
-    std::string encodeRules()
-    {
-        turnFigure(game, Right);
-        if (!startsWithSpawner || !spawnerLeft(game))
-            game.spawnCounter = 0;
-        return codec.encode(game);
-    }
 
     void restore(const std::string& state)
     {
-        codec.restore(game, state);
-        // The state does not hold the screen: a level ended by the last try
-        // is played on from the state before it.
-        game.screen = Play;
+        codec.restore(world, state);
+        // The state does not hold the level's end: a level ended by the last
+        // try is played on from the state before it.
+        world.state = LevelState::Playing;
     }
 
     // Tries every action from the state; the winning sequence if one wins.
     std::optional<std::vector<PlayAction>> expand(std::uint32_t state)
     {
         const std::string from(store.at(state));
-        bool gameIsAtState = false;
+        bool worldIsAtState = false;
         for (const RequestKind kind : requestKinds) {
             for (int direction = UpLeft; direction <= Left; ++direction) {
                 const PlayAction action{direction, kind};
-                if (!gameIsAtState)
+                if (!worldIsAtState)
                     restore(from);
-                gameIsAtState = true;
-                if (!aimsInsideField(game, action))
+                worldIsAtState = true;
+                if (!aimsInsideField(world, action))
                     continue;
-                playAction(game, action);
-                const LevelState outcome = levelState(game);
+                playAction(world, quiet, action);
+                const LevelState outcome = levelState(world);
                 if (outcome == LevelState::Won)
                     return sequenceTo(state, action);
-                gameIsAtState = outcome == LevelState::Playing && !keepReached(state, from, action);
+                worldIsAtState = outcome == LevelState::Playing && !keepReached(state, from, action);
             }
         }
         return std::nullopt;
@@ -99,7 +85,7 @@ private:
     // itself. Returns whether it led anywhere else.
     bool keepReached(std::uint32_t state, const std::string& from, PlayAction action)
     {
-        const std::string reached = encodeRules();
+        const std::string reached = codec.encodeForRules(world);
         if (reached == from)
             return false;
         keep(reached, state, letterOf(action));
@@ -115,12 +101,11 @@ private:
         return sequence;
     }
 
-    Game& game;
+    World& world;
     PlayStateCodec codec;
+    // The search hears and shows nothing.
+    RuleOutput quiet;
     std::size_t maxStates;
-    // Play never makes a spawner, so without one at the start there is none
-    // to look for.
-    bool startsWithSpawner;
     StateStore store;
     // How each kept state was first reached: from which state, by which letter.
     std::vector<std::uint32_t> parents;
@@ -129,9 +114,8 @@ private:
 
 } // namespace
 
-SolveResult solveLevel(const std::string& bytes, const std::string& name, std::size_t maxStates)
+SolveResult solveLevel(const std::string& bytes, std::size_t maxStates)
 {
-    Game game{Headless{}};
-    startPlaying(game, bytes, name);
-    return BreadthFirstSearch(game, maxStates).run();
+    World world = worldInPlay(bytes);
+    return BreadthFirstSearch(world, maxStates).run();
 }

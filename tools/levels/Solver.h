@@ -29,4 +29,4 @@ constexpr std::size_t largestMaxStates = 20'000'000;
 // shortest one. Equal states are explored once; a lost state leads nowhere.
 // At most maxStates are kept; those kept are still explored to the end, so a
 // win found then is still a shortest one.
-SolveResult solveLevel(const std::string& bytes, const std::string& name, std::size_t maxStates);
+SolveResult solveLevel(const std::string& bytes, std::size_t maxStates);

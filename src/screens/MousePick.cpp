@@ -1,12 +1,9 @@
-#include "world/MousePick.h"
-
-#include "base/LayoutScale.h"
+#include "screens/MousePick.h"
 
 #include <cmath>
 
-MousePick tileAtMouse(sf::Vector2i& mousePos)
+MousePick tileAtMouse(sf::Vector2i& mousePos, const LayoutScale& s)
 {
-    const LayoutScale& s = layout();
     MousePick pick;
     const float x = static_cast<float>(mousePos.x);
     const float y = static_cast<float>(mousePos.y);

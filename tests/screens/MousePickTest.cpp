@@ -1,7 +1,6 @@
-#include "world/MousePick.h"
+#include "screens/MousePick.h"
 
 #include "screens/FieldPointer.h"
-
 #include "support/GameHarness.h"
 
 namespace {
@@ -10,8 +9,8 @@ using MousePickTest = GameHarness;
 
 MousePick pickAt(Game& game, int x, int y)
 {
-    game.mousePos = {x, y};
-    return tileAtMouse(game.mousePos);
+    game.ui.mousePos = {x, y};
+    return tileAtMouse(game.ui.mousePos, game.layout);
 }
 
 TEST_F(MousePickTest, FieldBoundsAreRawPixels)
@@ -31,13 +30,13 @@ TEST_F(MousePickTest, OffsetsAreWrittenBackAndGiveTheCell)
     const MousePick pick = pickAt(*game, 61, 121);
     ASSERT_TRUE(pick.hasCell);
     EXPECT_EQ(pick.cell, (Cell{1, 1}));
-    EXPECT_EQ(game->mousePos, sf::Vector2i(56, 106));
+    EXPECT_EQ(game->ui.mousePos, sf::Vector2i(56, 106));
 }
 
 TEST_F(MousePickTest, OutsideTheFieldThePointerIsLeftAlone)
 {
     pickAt(*game, 30, 30);
-    EXPECT_EQ(game->mousePos, sf::Vector2i(30, 30));
+    EXPECT_EQ(game->ui.mousePos, sf::Vector2i(30, 30));
 }
 
 TEST_F(MousePickTest, EveryPointOfTheFieldHitsTheInnerCells)
@@ -57,22 +56,22 @@ TEST_F(MousePickTest, EveryPointOfTheFieldHitsTheInnerCells)
 TEST_F(MousePickTest, HoverMovesToTheStandingPointOfThePickedCell)
 {
     tile(2, 3).raised = true;
-    game->mousePos = {130, 190};
+    game->ui.mousePos = {130, 190};
     ASSERT_EQ(pointAtField(*game).cell, (Cell{2, 3}));
-    EXPECT_EQ(game->hoverShape.getPosition(), pixelPosition(2, 3) - sf::Vector2f(0, 7));
+    EXPECT_EQ(game->view.field.hoverPoint, positionOf(2, 3) - sf::Vector2f(0, 7));
 }
 
 using Desktop2560x1440MousePick = GameHarness;
 
 TEST_F(Desktop2560x1440MousePick, LowestStripMapsOutsideTheGrid)
 {
-    const sf::Vector2f before = game->hoverShape.getPosition();
-    game->mousePos = {1000, 1240};
+    const sf::Vector2f before = game->view.field.hoverPoint;
+    game->ui.mousePos = {1000, 1240};
     const MousePick pick = pointAtField(*game);
     EXPECT_TRUE(pick.inField);
     EXPECT_FALSE(pick.hasCell);
     EXPECT_EQ(pick.cell.row, 24);
-    EXPECT_EQ(game->hoverShape.getPosition(), before);
+    EXPECT_EQ(game->view.field.hoverPoint, before);
 }
 
 TEST_F(Desktop2560x1440MousePick, TopLeftOfTheFieldReachesTheBorderRing)

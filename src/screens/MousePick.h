@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/LayoutScale.h"
 #include "world/Grid.h"
 
 #include <SFML/System/Vector2.hpp>
@@ -15,4 +16,4 @@ struct MousePick {
 // same pass see the shifted point. The field bounds are raw pixels while the
 // grid scales, so on large displays a point can map outside the grid; such a
 // point has no cell and nothing is indexed with it.
-MousePick tileAtMouse(sf::Vector2i& mousePos);
+MousePick tileAtMouse(sf::Vector2i& mousePos, const LayoutScale& layout);
