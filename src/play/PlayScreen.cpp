@@ -52,8 +52,10 @@ bool isUndoKey(const sf::Event& event)
 
 enum class AfterRequest { ServeButtons, EndStep };
 
-// A request is an action when it changed more than the figure's facing: only
-// then is the state before it kept, facing included, to be taken back.
+// A request is an action when it changed more than the figure's facing, or
+// when it ended the level: a win leaves the field as it was, yet it is the
+// last action of the solution, as the level tool counts. Only actions keep
+// the state before them, facing included, to be taken back.
 AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind kind)
 {
     UndoHistory& history = *game.undoHistory;
@@ -63,7 +65,7 @@ AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind k
     const std::string turned = history.stateOf(game);
     const AfterRequest after =
         applyRequest(game, target, direction, kind) ? AfterRequest::EndStep : AfterRequest::ServeButtons;
-    if (history.stateOf(game) != turned)
+    if (game.screen == Result || history.stateOf(game) != turned)
         history.record(std::move(before));
     if (game.screen == Result)
         showLevelEnd(game, history.actionCount());
