@@ -25,15 +25,16 @@ Cell keyTarget(const Game& game, sf::Keyboard::Key key)
     return playerCell(game);
 }
 
-// The outer ring is never a target: clamping can turn a request into another
-// direction or into the player's own cell.
+// The outer ring is never a target. Keys are clamped into the field, which
+// can turn them into another direction or into the player's own cell; a
+// press asks for the cell it picked or for nothing.
 std::optional<Cell> requestTarget(const Game& game, const MousePick& pick)
 {
     switch (game.event.type) {
     case sf::Event::MouseButtonPressed:
         if (!pick.hasCell)
             return std::nullopt;
-        return clampToField(pick.cell);
+        return pressTarget(pick.cell);
     case sf::Event::KeyPressed: return clampToField(keyTarget(game, game.event.key.code));
     default: return std::nullopt;
     }

@@ -202,15 +202,32 @@ TEST_F(Desktop2560x1440PlayScreen, BelowTheGridPressesDoNothingWhileKeysStillWor
     EXPECT_EQ(player(), (Cell{18, 22}));
 }
 
-TEST_F(Desktop2560x1440PlayScreen, PressOnTheBorderRingIsClampedIntoTheField)
+// A press is not clamped like a key: one on the outer ring, or that picks
+// no neighbour, asks for nothing, while the key toward it still clamps.
+TEST_F(Desktop2560x1440PlayScreen, PressesNearTheBorderRingAskForNothing)
 {
-    // Here the top of the field area reaches row 0: the press on (10, 0)
-    // is clamped to the player's own cell.
-    play(fieldOf().set(10, 1, "00b"));
-    const int topOfField = 121;
-    clickAt(pointOn({10, 0}).x, topOfField);
-    EXPECT_EQ(player(), (Cell{10, 1}));
-    EXPECT_EQ(turns(), 0);
+    struct Case {
+        Cell player;
+        sf::Vector2i point;  // near the top left of the screen, over the ring
+        sf::Keyboard::Key key;
+        Cell afterKey;
+    };
+    const Case cases[] = {
+        {{2, 11}, {61, 640}, sf::Keyboard::A, {1, 11}},
+        {{10, 2}, {pointOn({10, 0}).x, 121}, sf::Keyboard::W, {9, 1}},
+        {{10, 1}, {pointOn({10, 0}).x, 121}, sf::Keyboard::W, {10, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(cellText(c.player));
+        play(fieldOf().set(c.player.col, c.player.row, "00b"));
+        clickAt(c.point.x, c.point.y);
+        clickAt(c.point.x, c.point.y, sf::Mouse::Right);
+        EXPECT_EQ(player(), c.player);
+        EXPECT_EQ(turns(), 0);
+        restPointerOnField();
+        press(c.key);
+        EXPECT_EQ(player(), c.afterKey);
+    }
 }
 
 } // namespace
