@@ -92,9 +92,7 @@ void clearField(Game& game)
 
 void cycleGroup(Game& game)
 {
-    game.currentGroup = (game.currentGroup + 1) % 3;
-    pointGroupTextures(game, game.currentGroup);
-    showGroupOnPalette(game);
+    useGroup(game, (game.currentGroup + 1) % 3);
 }
 
 void saveEditedLevel(Game& game, const std::string& name)

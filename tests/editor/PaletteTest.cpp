@@ -1,4 +1,5 @@
 #include "editor/Palette.h"
+#include "core/TextureTable.h"
 #include "editor/EditorFixture.h"
 
 #include <limits>
@@ -92,6 +93,57 @@ TEST_F(Palette, DesignChangeShowsTheGroupOnTheGroupedEntriesOnly)
     EXPECT_EQ(game->paletteShapes[MonumentBrush].getTexture(), game->groupTexture(Sprite::Monument0, 1));
     for (int entry : {0, 2, 3, 14, 16, 17, 22, 25, 28, 29, 30})
         EXPECT_EQ(game->paletteShapes[entry].getTexture(), before[entry]) << entry;
+}
+
+namespace {
+
+// The look of each grouped entry in a group, and the tile a grouped brush
+// paints, must agree with the group the next click places.
+void expectPaletteShowsGroup(const Game& game, int group)
+{
+    for (const GroupedEntry& grouped : groupedEntries)
+        EXPECT_EQ(game.paletteShapes[grouped.entry].getTexture(), game.groupTexture(grouped.groupZero, group))
+            << "entry " << grouped.entry;
+}
+
+} // namespace
+
+TEST_F(Palette, BackFromTheMenuThePaletteShowsTheGroupPlaced)
+{
+    clickOn(game->buttons[ChangeDesignButton]);
+    clickOn(game->buttons[MenuButton]);
+    clickOn(game->buttons[EditLevelButton]);
+    ASSERT_EQ(game->currentGroup, 0);
+    expectPaletteShowsGroup(*game, 0);
+    paint(PressurePlate, 5, 5);
+    EXPECT_EQ(tile(5, 5).group, 0);
+    EXPECT_EQ(tile(5, 5).overlay.getTexture(), game->groupTexture(Sprite::Plate0, 0));
+}
+
+// A preset's last group digit is the group placed next, as after any load.
+TEST_F(Palette, AfterAPresetThePaletteShowsTheGroupPlaced)
+{
+    writeLevel("preset_2", LevelBytes("02c").set(17, 12, "02b"));
+    clickOn(game->buttons[FirstPresetButton + 1]);
+    ASSERT_EQ(game->currentGroup, 2);
+    expectPaletteShowsGroup(*game, 2);
+}
+
+// Closing a gate shows the gate's own group and leaves alone what the
+// palette places.
+TEST_F(Palette, AGateClosingInTheEditorLeavesThePaintedLooksAlone)
+{
+    openBytes(LevelBytes().set(17, 12, "00b").set(5, 5, "02s").set(8, 5, "02F"));
+    pass();
+    ASSERT_EQ(tile(5, 5).type, GateOpen);
+    clickCell(8, 5, sf::Mouse::Right);
+    ASSERT_EQ(tile(5, 5).type, GateClosed);
+    EXPECT_EQ(tile(5, 5).overlay.getTexture(), game->groupTexture(Sprite::Gate0, 2));
+    ASSERT_EQ(game->currentGroup, 0);
+    expectPaletteShowsGroup(*game, 0);
+    paint(GateClosed, 10, 10);
+    EXPECT_EQ(tile(10, 10).group, 0);
+    EXPECT_EQ(tile(10, 10).overlay.getTexture(), game->groupTexture(Sprite::Gate0, 0));
 }
 
 namespace {
