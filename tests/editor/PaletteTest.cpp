@@ -1,6 +1,7 @@
 #include "editor/Palette.h"
 #include "core/TextureTable.h"
 #include "editor/EditorFixture.h"
+#include "support/FieldCorners.h"
 
 #include <limits>
 
@@ -167,15 +168,27 @@ TEST_F(Desktop1280x720Palette, BandsScaleWithTheScreen)
     }
 }
 
-TEST_F(Desktop2560x1440Editor, APointOfTheFieldBelowTheGridIsNoCell)
+using Desktop1280x720Editor = EditorFixture;
+
+TEST_F(Desktop1280x720Editor, EachInnerCornerCanBePainted)
 {
-    // At this size the lowest strip of the field area maps to row 24.
+    pickBrush(Tree);
+    for (const CornerPoint& corner : innerCornersAt1280x720) {
+        clickAt(corner.point.x, corner.point.y);
+        EXPECT_EQ(tile(corner.cell.col, corner.cell.row).type, Tree) << corner.cell.col << "," << corner.cell.row;
+    }
+}
+
+// Below the grid is outside the field area, on this screen as on any other:
+// nothing is painted there, and the wheel scrolls the palette.
+TEST_F(Desktop2560x1440Editor, BelowTheGridNothingIsPainted)
+{
     pickBrush(Tree);
     const std::string before = levelFileBytes(*game);
     clickAt(1000, 1240);
     clickAt(1000, 1240, sf::Mouse::Right);
-    passAt(1000, 1240, scripted::wheel(1.0f));
     passAt(1000, 1240, scripted::keyPress(sf::Keyboard::H));
+    passAt(1000, 1240, scripted::wheel(1.0f));
     EXPECT_EQ(levelFileBytes(*game), before);
-    EXPECT_EQ(game->selectedBrush, static_cast<int>(Tree));  // the wheel did not scroll either
+    EXPECT_EQ(game->selectedBrush, static_cast<int>(Rock));
 }

@@ -1,6 +1,7 @@
 #include "play/PlayScreen.h"
 
 #include "core/LayoutScale.h"
+#include "support/FieldCorners.h"
 #include "support/PlayField.h"
 #include "world/HexDirection.h"
 
@@ -191,13 +192,16 @@ TEST_F(PlayScreen, ButtonsAnswerOnlyToAPressOnThem)
 
 using Desktop2560x1440PlayScreen = PlayField;
 
-TEST_F(Desktop2560x1440PlayScreen, BelowTheGridPressesDoNothingWhileKeysStillWork)
+// Below the grid is outside the field area, on this screen as on any other.
+TEST_F(Desktop2560x1440PlayScreen, BelowTheGridPressesAndKeysDoNothing)
 {
     play(fieldOf().set(17, 22, "00b"));
     const sf::Vector2f hover = game->hoverShape.getPosition();
     clickAt(1000, 1240);
+    passAt(1000, 1240, scripted::keyPress(sf::Keyboard::D));
     EXPECT_EQ(game->hoverShape.getPosition(), hover);
     EXPECT_EQ(player(), (Cell{17, 22}));
+    restPointerOnField();
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), (Cell{18, 22}));
 }
@@ -227,6 +231,22 @@ TEST_F(Desktop2560x1440PlayScreen, PressesNearTheBorderRingAskForNothing)
         restPointerOnField();
         press(c.key);
         EXPECT_EQ(player(), c.afterKey);
+    }
+}
+
+using Desktop1280x720PlayScreen = PlayField;
+
+// On a small screen the field area shrinks with the grid, so every inner
+// cell can still be clicked.
+TEST_F(Desktop1280x720PlayScreen, ThePlayerCanBeClickedIntoEachInnerCorner)
+{
+    for (const CornerPoint& corner : innerCornersAt1280x720) {
+        SCOPED_TRACE(cellText(corner.cell));
+        const Cell start{corner.cell.col == 1 ? 2 : 32, corner.cell.row};
+        play(fieldOf().set(start.col, start.row, "00b"));
+        clickAt(corner.point.x, corner.point.y);
+        EXPECT_EQ(player(), corner.cell);
+        EXPECT_EQ(turns(), 1);
     }
 }
 
