@@ -5,7 +5,7 @@
 #include "levels/LevelSaver.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
-#include "ui/ScreenLayout.h"
+#include "screens/ScreenLayout.h"
 
 #include <filesystem>
 #include <set>

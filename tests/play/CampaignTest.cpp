@@ -1,6 +1,6 @@
-#include "core/TextCodec.h"
+#include "base/TextCodec.h"
+#include "screens/Captions.h"
 #include "support/PlayField.h"
-#include "ui/Captions.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,8 +1,7 @@
 #include "world/MousePick.h"
 
-#include "ui/FieldPointer.h"
-
-#include "core/LayoutScale.h"
+#include "base/LayoutScale.h"
+#include "screens/FieldPointer.h"
 #include "support/GameHarness.h"
 
 #include <set>

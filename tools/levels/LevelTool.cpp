@@ -3,7 +3,7 @@
 #include "FieldPicture.h"
 #include "Replay.h"
 #include "Solver.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFiles.h"
 

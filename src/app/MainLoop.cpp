@@ -1,0 +1,45 @@
+#include "app/MainLoop.h"
+
+#include "draw/FrameRenderer.h"
+#include "game/Game.h"
+#include "screens/EditorScreen.h"
+#include "play/FieldMechanics.h"
+#include "screens/PlayScreen.h"
+#include "screens/MainMenu.h"
+#include "screens/ResultScreen.h"
+
+namespace {
+
+// Any other screen value runs nothing: no step, no mechanics, no frame.
+bool runScreenStep(Game& game)
+{
+    switch (game.screen) {
+    case Play: handlePlayScreen(game); return true;
+    case Editor: handleEditorScreen(game); return true;
+    case MainMenu: handleMainMenu(game); return true;
+    case Result: handleResultScreen(game); return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void runPassWithoutDrawing(Game& game)
+{
+    if (runScreenStep(game))
+        updateFieldMechanics(game);
+}
+
+void runPass(Game& game)
+{
+    if (!runScreenStep(game))
+        return;
+    updateFieldMechanics(game);
+    renderFrame(game);
+}
+
+void runMainLoop(Game& game)
+{
+    while (game.isOpen())
+        runPass(game);
+}
