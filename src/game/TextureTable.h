@@ -56,6 +56,6 @@ void pointTextureTable(Game& game);
 // What is placed next takes this colour group: Game::currentGroup, and the
 // grouped entries of textureByCode (plates, portals, gates, receptacles,
 // painters, one-ways, spheres, monuments) and of the editor's palette show
-// that group's look. Nothing else changes them, so the palette always shows
-// what a click places.
+// that group's look. Loads, the design button and the menu's editor button
+// all set the group here, so the palette always shows what a click places.
 void useGroup(Game& game, int group);
