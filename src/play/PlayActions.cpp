@@ -25,6 +25,13 @@ char letterOf(PlayAction action)
                                                  : letter;
 }
 
+std::optional<Cell> pressTarget(Cell picked)
+{
+    if (isBorder(picked.col, picked.row))
+        return std::nullopt;
+    return picked;
+}
+
 void turnFigure(World& world, int direction)
 {
     const bool towardLeft = direction == UpLeft || direction == DownLeft || direction == Left;
@@ -60,8 +67,8 @@ namespace {
 std::optional<Cell> actionTarget(const World& world, PlayAction action)
 {
     const Cell aim = neighbour(world.playerCol, world.playerRow, action.direction);
-    if (action.kind == RequestKind::Placement && isBorder(aim.col, aim.row))
-        return std::nullopt;
+    if (action.kind == RequestKind::Placement)
+        return pressTarget(aim);
     return clampToField(aim);
 }
 

@@ -43,6 +43,11 @@ struct PlayAction {
 std::optional<PlayAction> actionOfLetter(char letter);
 char letterOf(PlayAction action);
 
+// A press on a cell asks for that cell, but for nothing on the outer ring:
+// unlike a key it is not clamped into the field, where it would become a
+// step toward another neighbour.
+std::optional<Cell> pressTarget(Cell picked);
+
 // The figure looks toward the direction: left for the three directions on
 // the left (up-left, down-left, left), right for the others.
 void turnFigure(World& world, int direction);
@@ -61,7 +66,6 @@ bool applyRequest(World& world, RuleOutput& out, Cell target, int direction, Req
 // The action as its key or press would do it on the play screen, followed by
 // the field mechanics of the pass after that step, which settle plates,
 // gates and lifts. A key's target is clamped to the inner field, so near the
-// border it can be the player's own cell or another neighbour; the outer ring
-// lies outside the field's area on the 1920 x 1080 screen, so a right press
-// there asks for nothing.
+// border it can be the player's own cell or another neighbour; a right press
+// on the outer ring asks for nothing.
 void playAction(World& world, RuleOutput& out, PlayAction action);

@@ -52,11 +52,9 @@ void drawNewSeed(Game& game)
 // a later save writes the preset's field under the level's own name.
 void loadPreset(Game& game, int number) { openLevel(game, "preset_" + std::to_string(number), false); }
 
-// The hints become the field's text; saving again without editing saves
-// under the hint.
 void saveTypedName(Game& game)
 {
-    const std::string text = game.ui.editorNameField.labelText();
+    const std::string text = typedLevelName(game);
     if (text.empty())
         game.ui.editorNameField.setLabel(noNameHint);
     else if (text.size() < minimumNameLength)
@@ -66,6 +64,15 @@ void saveTypedName(Game& game)
 }
 
 } // namespace
+
+std::string typedLevelName(const Game& game)
+{
+    const std::string text = game.ui.editorNameField.labelText();
+    for (const char* hint : {noNameHint, shortNameHint, refusedNameHint})
+        if (text == hint)
+            return "";
+    return text;
+}
 
 void clearField(Game& game)
 {
