@@ -114,17 +114,6 @@ const auto returningDirections = [] {
     return table;
 }();
 
-// The compiler drops the other kind's half of the rule from the loop.
-template <bool water>
-std::uint8_t stepMaskOf(const std::array<StepFooting, tileCount>& footings, int index)
-{
-    std::uint8_t mask = 0;
-    for (int d = UpLeft; d <= Left; ++d)
-        if (footingAllowsStep(footings[index], footings[fieldNeighbours[index][d - 1]], d, water))
-            mask = static_cast<std::uint8_t>(mask | 1u << d);
-    return mask;
-}
-
 } // namespace
 
 float cellDistance(Cell a, Cell b)
@@ -175,55 +164,70 @@ void EnemyPathSearch::startTurn(const World& world)
     prepared = false;
 }
 
-void EnemyPathSearch::prepareTurn(const World& world)
+void EnemyPathSearch::prepareTurn(const World& turnWorld)
 {
-    const Cell playerCell = cellOf(player);
-    for (int col = 0; col < gridColumns; ++col) {
-        for (int row = 0; row < gridRows; ++row) {
-            const int index = tileIndex(col, row);
-            const Estimate& estimate =
-                estimatesByOffset[col - playerCell.col + gridColumns - 1][row - playerCell.row + gridRows - 1];
-            footings[index] = footingOf(world.tiles[index]);
-            estimates[index] = estimate.distance;
-            cellKeys[index] = estimate.code << 10 | static_cast<std::uint64_t>(row * gridColumns + col);
-        }
-    }
-    masksComputed = {false, false};
+    world = &turnWorld;
+    known.fill(0);
     for (std::bitset<tileCount>& noWay : noWayToPlayer)
         noWay.reset();
     prepared = true;
 }
 
-void EnemyPathSearch::computeStepMaskAt(int index, bool water)
+const StepFooting& EnemyPathSearch::footing(int index)
 {
-    stepMasks[water][index] = water ? stepMaskOf<true>(footings, index) : stepMaskOf<false>(footings, index);
+    if (!(known[index] & FootingKnown)) {
+        footings[index] = footingOf(world->tiles[index]);
+        known[index] |= FootingKnown;
+    }
+    return footings[index];
 }
 
-// A kind's masks are computed when the first enemy of that kind searches.
-const EnemyPathSearch::StepMasks& EnemyPathSearch::stepMasksOf(bool water)
+std::uint8_t EnemyPathSearch::stepMask(int index, bool water)
 {
-    if (!masksComputed[water]) {
-        for (int index = 0; index < tileCount; ++index)
-            computeStepMaskAt(index, water);
-        masksComputed[water] = true;
+    const std::uint8_t bit = water ? WaterMaskKnown : LandMaskKnown;
+    if (!(known[index] & bit)) {
+        const StepFooting& from = footing(index);
+        std::uint8_t mask = 0;
+        for (int d = UpLeft; d <= Left; ++d)
+            if (footingAllowsStep(from, footing(fieldNeighbours[index][d - 1]), d, water))
+                mask = static_cast<std::uint8_t>(mask | 1u << d);
+        stepMasks[water][index] = mask;
+        known[index] |= bit;
     }
-    return stepMasks[water];
+    return stepMasks[water][index];
+}
+
+// A cell's estimate depends only on where it lies from the player.
+float EnemyPathSearch::estimate(int index) const
+{
+    const Cell cell = cellOf(index);
+    const Cell playerCell = cellOf(player);
+    return estimatesByOffset[cell.col - playerCell.col + gridColumns - 1][cell.row - playerCell.row + gridRows - 1]
+        .distance;
+}
+
+std::uint64_t EnemyPathSearch::orderKeyOf(int index, float f) const
+{
+    const Cell cell = cellOf(index);
+    const Cell playerCell = cellOf(player);
+    const std::uint64_t estimateCode =
+        estimatesByOffset[cell.col - playerCell.col + gridColumns - 1][cell.row - playerCell.row + gridRows - 1].code;
+    return orderKey(f, estimateCode << 10 | static_cast<std::uint64_t>(cell.row * gridColumns + cell.col));
 }
 
 // Only the tile's own footing changed, so only the masks of the cell and of
 // the cells whose neighbour it is: every neighbour, clamped or not, lies
-// within one column and one row.
-void EnemyPathSearch::tileChanged(const World& world, Cell cell)
+// within one column and one row. They are read anew when next needed.
+void EnemyPathSearch::tileChanged(const World&, Cell cell)
 {
     // Before the turn's first search nothing is read yet.
     if (!prepared)
         return;
-    footings[indexOf(cell)] = footingOf(world.tileAt(cell));
+    known[indexOf(cell)] = 0;
     for (int col = cell.col - 1; col <= cell.col + 1; ++col)
         for (int row = cell.row - 1; row <= cell.row + 1; ++row)
-            for (const bool water : {false, true})
-                if (isInGrid(col, row) && masksComputed[water])
-                    computeStepMaskAt(tileIndex(col, row), water);
+            if (isInGrid(col, row))
+                known[tileIndex(col, row)] &= FootingKnown;
     for (std::bitset<tileCount>& noWay : noWayToPlayer)
         noWay.reset();
 }
@@ -257,8 +261,8 @@ void EnemyPathSearch::expand(int current, unsigned stepMask)
         if (!known)
             touch(next);
         cell.cost = costThere;
-        cell.estimate = estimates[next];
-        queue.add(orderKey(costThere + cell.estimate, cellKeys[next]));
+        cell.estimate = estimate(next);
+        queue.add(orderKeyOf(next, costThere + cell.estimate));
     }
 }
 
@@ -286,17 +290,17 @@ void EnemyPathSearch::rememberNoWay(bool water)
 // Whether the enemy may step from a cell onto its neighbour in the direction
 // opposite to d. Where the clamp turned a direction, the mask of the cell
 // stepped from speaks of another cell, so the footings are asked.
-bool EnemyPathSearch::canArrive(int from, int to, int d, const StepMasks& masks, bool water) const
+bool EnemyPathSearch::canArrive(int from, int to, int d, bool water)
 {
     const int back = oppositeDirection(d);
     if (returningDirections[to] & 1u << d)
-        return masks[from] & 1u << back;
-    return footingAllowsStep(footings[from], footings[to], back, water);
+        return stepMask(from, water) & 1u << back;
+    return footingAllowsStep(footing(from), footing(to), back, water);
 }
 
 // Of the neighbours with a known cost from which the enemy could step onto
 // the cell, the cheapest; the first in direction order among equals.
-std::optional<int> EnemyPathSearch::cheapestArrival(int index, const StepMasks& masks, bool water) const
+std::optional<int> EnemyPathSearch::cheapestArrival(int index, bool water)
 {
     std::optional<int> cheapest;
     float cheapestCost = std::numeric_limits<float>::infinity();
@@ -305,7 +309,7 @@ std::optional<int> EnemyPathSearch::cheapestArrival(int index, const StepMasks& 
         const float cost = cells[from].cost;
         if (cost == unknown || cost >= cheapestCost)
             continue;
-        if (canArrive(from, index, d, masks, water)) {
+        if (canArrive(from, index, d, water)) {
             cheapest = from;
             cheapestCost = cost;
         }
@@ -320,11 +324,11 @@ std::optional<int> EnemyPathSearch::cheapestArrival(int index, const StepMasks& 
 // cell again and would circle forever. A walk without repeats ends within as
 // many rounds as there are cells; in both cases the enemy has no way it can
 // follow.
-std::optional<Cell> EnemyPathSearch::followPathBack(const StepMasks& masks, bool water) const
+std::optional<Cell> EnemyPathSearch::followPathBack(bool water)
 {
     int cell = player;
     for (int round = 0; round < tileCount; ++round) {
-        const std::optional<int> from = cheapestArrival(cell, masks, water);
+        const std::optional<int> from = cheapestArrival(cell, water);
         if (!from)
             return std::nullopt;
         if (cells[*from].cost == 0.0f)
@@ -347,11 +351,10 @@ std::optional<Cell> EnemyPathSearch::nextCellTowardPlayer(const World& world, co
     cells[player].estimate = 0.0f;
     touch(player);
     queue.clear();
-    const StepMasks& masks = stepMasksOf(enemy.water);
     // Every round closes one more cell, so the search ends.
     int current = start;
     for (;;) {
-        expand(current, masks[current]);
+        expand(current, stepMask(current, enemy.water));
         const std::optional<int> next = takeOpenCell();
         if (!next) {
             rememberNoWay(enemy.water);
@@ -360,6 +363,6 @@ std::optional<Cell> EnemyPathSearch::nextCellTowardPlayer(const World& world, co
         cells[*next].closed = true;
         current = *next;
         if (cells[player].cost != unknown)
-            return followPathBack(masks, enemy.water);
+            return followPathBack(enemy.water);
     }
 }

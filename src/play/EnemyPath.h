@@ -66,10 +66,11 @@ private:
     int size = 0;
 };
 
-// The game's search. Once a turn, when the first enemy searches, it reads the
-// step rules of every cell into a bit per direction and looks up each cell's
-// estimate; a turn without a search costs nothing. Its scratch grid is its
-// own, and each search clears only the cells the last one touched. A search that runs out of cells
+// The game's search. It reads the step rules of a cell into a bit per
+// direction the first time a search of the turn needs them, so a turn
+// without a search costs nothing and a short search reads few cells. Its
+// scratch grid is its own, and each search clears only the cells the last
+// one touched. A search that runs out of cells
 // has visited every cell its enemy can reach, and none of them reaches the
 // player: enemies of that kind standing on any of them have no way either,
 // until a tile changes.
@@ -90,28 +91,32 @@ private:
     // direction d.
     using StepMasks = std::array<std::uint8_t, tileCount>;
 
+    // What of a cell has been read this turn.
+    enum Known : std::uint8_t { FootingKnown = 1, LandMaskKnown = 2, WaterMaskKnown = 4 };
+
     void prepareTurn(const World& world);
-    void computeStepMaskAt(int index, bool water);
-    const StepMasks& stepMasksOf(bool water);
+    const StepFooting& footing(int index);
+    std::uint8_t stepMask(int index, bool water);
+    float estimate(int index) const;
+    std::uint64_t orderKeyOf(int index, float f) const;
     void touch(int index) { touched[touchedCount++] = static_cast<std::int16_t>(index); }
     void forgetLastSearch();
     void expand(int current, unsigned stepMask);
     std::optional<int> takeOpenCell();
     void rememberNoWay(bool water);
-    bool canArrive(int from, int to, int d, const StepMasks& masks, bool water) const;
-    std::optional<int> cheapestArrival(int index, const StepMasks& masks, bool water) const;
-    std::optional<Cell> followPathBack(const StepMasks& masks, bool water) const;
+    bool canArrive(int from, int to, int d, bool water);
+    std::optional<int> cheapestArrival(int index, bool water);
+    std::optional<Cell> followPathBack(bool water);
 
     int player = 0;
     bool prepared = false;
+    // The world of the turn, read cell by cell as the searches need it.
+    const World* world = nullptr;
     PathCells cells;
+    std::array<std::uint8_t, tileCount> known;
     std::array<StepFooting, tileCount> footings;
     // By kind: land 0, water 1.
     std::array<StepMasks, 2> stepMasks;
-    std::array<bool, 2> masksComputed{};
-    std::array<float, tileCount> estimates;
-    // The lower part of each cell's order key.
-    std::array<std::uint64_t, tileCount> cellKeys;
     std::array<std::bitset<tileCount>, 2> noWayToPlayer;
     // Every cell the last search gave a cost or an estimate; the player's cell may come twice.
     std::array<std::int16_t, tileCount + 1> touched;

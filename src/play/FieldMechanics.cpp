@@ -3,6 +3,9 @@
 #include "play/RuleOutput.h"
 #include "world/World.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 bool plateIsPressed(const World& world, int col, int row)
@@ -38,11 +41,79 @@ void closeGate(World& world, RuleOutput& out, Tile& gate, int col, int row)
     out.playEffectOnce(Effect::CloseGate);
 }
 
-void updateLifts(World& world)
+// The cells the mechanics work on, each kind in row-major order, found in one
+// scan of the field.
+struct Machinery {
+    std::array<std::int16_t, tileCount> plates;
+    std::array<std::int16_t, tileCount> gates;
+    std::array<std::int16_t, tileCount> lifts;
+    int plateCount = 0;
+    int gateCount = 0;
+    int liftCount = 0;
+};
+
+Machinery findMachinery(const World& world)
 {
-    for (Tile& tile : world.tiles)
-        if (tile.type == Lift)
-            tile.raised = static_cast<bool>(tile.object);
+    Machinery found;
+    for (int row = 0; row < gridRows; ++row) {
+        for (int col = 0; col < gridColumns; ++col) {
+            const int index = tileIndex(col, row);
+            switch (world.tiles[index].type) {
+            case PressurePlate: found.plates[found.plateCount++] = static_cast<std::int16_t>(index); break;
+            case GateClosed:
+            case GateOpen: found.gates[found.gateCount++] = static_cast<std::int16_t>(index); break;
+            case Lift: found.lifts[found.liftCount++] = static_cast<std::int16_t>(index); break;
+            default: break;
+            }
+        }
+    }
+    return found;
+}
+
+constexpr Cell cellAt(int index) { return {index / gridRows, index % gridRows}; }
+
+GroupStates evaluatePlatesOf(const World& world, const Machinery& machinery)
+{
+    GroupStates states{};
+    int skippedRow = -1;
+    for (int i = 0; i < machinery.plateCount; ++i) {
+        const Cell cell = cellAt(machinery.plates[i]);
+        const Tile& tile = world.tileAt(cell);
+        if (cell.row == skippedRow || tile.group < 0 || tile.group > 2)
+            continue;
+        int& state = states[tile.group];
+        if (plateIsPressed(world, cell.col, cell.row) && state != 2) {
+            state = 1;
+            continue;
+        }
+        state = 2;
+        skippedRow = cell.row;
+    }
+    return states;
+}
+
+void applyGateRuleOf(World& world, RuleOutput& out, const GroupStates& states, const Machinery& machinery)
+{
+    const MutedAfterFirst oneSound(out);
+    for (int i = 0; i < machinery.gateCount; ++i) {
+        const Cell cell = cellAt(machinery.gates[i]);
+        Tile& tile = world.tileAt(cell);
+        // A push can give a tile any group its object carries; a gate of a
+        // group without plates stays closed.
+        const bool groupOpen = tile.group >= 0 && tile.group <= 2 && states[tile.group] == 1;
+        if (tile.type == GateClosed && groupOpen)
+            openGate(out, tile);
+        else if (tile.type == GateOpen && !groupOpen)
+            closeGate(world, out, tile, cell.col, cell.row);
+    }
+}
+
+void updateLifts(World& world, const Machinery& machinery)
+{
+    for (int i = 0; i < machinery.liftCount; ++i) {
+        Tile& tile = world.tiles[machinery.lifts[i]];
+        tile.raised = static_cast<bool>(tile.object);
+    }
 }
 
 void rememberEnemyHeights(World& world)
@@ -53,48 +124,19 @@ void rememberEnemyHeights(World& world)
 
 } // namespace
 
-GroupStates evaluatePlates(const World& world)
-{
-    GroupStates states{};
-    for (int row = 0; row < gridRows; ++row) {
-        for (int col = 0; col < gridColumns; ++col) {
-            const Tile& tile = world.tileAt(col, row);
-            if (tile.type != PressurePlate || tile.group < 0 || tile.group > 2)
-                continue;
-            int& state = states[tile.group];
-            if (plateIsPressed(world, col, row) && state != 2) {
-                state = 1;
-                continue;
-            }
-            state = 2;
-            break;
-        }
-    }
-    return states;
-}
+// A row's scan stops at its first unpressed plate: the row's later plates
+// are passed over.
+GroupStates evaluatePlates(const World& world) { return evaluatePlatesOf(world, findMachinery(world)); }
 
 void applyGateRule(World& world, RuleOutput& out, const GroupStates& states)
 {
-    const MutedAfterFirst oneSound(out);
-    for (int row = 0; row < gridRows; ++row) {
-        for (int col = 0; col < gridColumns; ++col) {
-            Tile& tile = world.tileAt(col, row);
-            if (tile.type != GateClosed && tile.type != GateOpen)
-                continue;
-            // A push can give a tile any group its object carries; a gate of
-            // a group without plates stays closed.
-            const bool groupOpen = tile.group >= 0 && tile.group <= 2 && states[tile.group] == 1;
-            if (tile.type == GateClosed && groupOpen)
-                openGate(out, tile);
-            else if (tile.type == GateOpen && !groupOpen)
-                closeGate(world, out, tile, col, row);
-        }
-    }
+    applyGateRuleOf(world, out, states, findMachinery(world));
 }
 
 void settleField(World& world, RuleOutput& out)
 {
-    applyGateRule(world, out, evaluatePlates(world));
-    updateLifts(world);
+    const Machinery machinery = findMachinery(world);
+    applyGateRuleOf(world, out, evaluatePlatesOf(world, machinery), machinery);
+    updateLifts(world, machinery);
     rememberEnemyHeights(world);
 }

@@ -96,9 +96,9 @@ constexpr std::uint32_t raisedBit = 1u << 5;
 constexpr std::uint32_t goalClosedBit = 1u << 6;
 constexpr std::uint32_t objectBit = 1u << 7;
 
-void writeTile(StateWriter& out, const Tile& tile, bool withGoalLook)
+void writeTile(StateWriter& out, const Tile& tile)
 {
-    out.byte(tile.type | (tile.raised ? raisedBit : 0) | (withGoalLook && tile.goalClosed ? goalClosedBit : 0) |
+    out.byte(tile.type | (tile.raised ? raisedBit : 0) | (tile.goalClosed ? goalClosedBit : 0) |
              (tile.object ? objectBit : 0));
     out.byte(static_cast<std::uint8_t>(tile.group));
     if (!tile.object)
@@ -186,18 +186,13 @@ Enemy readEnemy(StateReader& in)
 // An enemy that shares its cell may be sent back where it came from before
 // it acts (the player struck the other one there); elsewhere that is always
 // written anew before anything reads it.
-std::vector<bool> sharesItsCell(const EnemyList& enemies)
+bool sharesItsCell(const EnemyList& enemies, std::size_t which)
 {
-    std::array<std::uint8_t, tileCount> standing{};
-    for (const Enemy& enemy : enemies) {
-        std::uint8_t& count = standing[tileIndex(enemy.col, enemy.row)];
-        count = static_cast<std::uint8_t>(count < 2 ? count + 1 : 2);
-    }
-    std::vector<bool> shares;
-    shares.reserve(enemies.size());
-    for (const Enemy& enemy : enemies)
-        shares.push_back(standing[tileIndex(enemy.col, enemy.row)] > 1);
-    return shares;
+    const Enemy& enemy = enemies[which];
+    for (std::size_t other = 0; other < enemies.size(); ++other)
+        if (other != which && enemies[other].col == enemy.col && enemies[other].row == enemy.row)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -225,18 +220,20 @@ std::string PlayStateCodec::encode(const World& world, Detail detail) const
     out.number(everything || spawnerLeft ? static_cast<std::uint32_t>(world.spawnCounter) : 0u);
     out.word(world.random.state);
     int previous = -1;
-    for (int index = 0; index < tileCount; ++index) {
-        const Tile& tile = world.tiles[index];
-        if (std::memcmp(&tile, &startTiles[index], sizeof(Tile)) == 0)
+    for (int column = 0; column < tileCount; column += gridRows) {
+        // Most columns are as loaded; a column is one run of plain bytes.
+        if (std::memcmp(&world.tiles[column], &startTiles[column], gridRows * sizeof(Tile)) == 0)
             continue;
-        Tile written = tile;
-        if (!everything)
-            written.goalClosed = startTiles[index].goalClosed;
-        if (written == startTiles[index])
-            continue;
-        out.number(static_cast<std::uint32_t>(index - previous));
-        writeTile(out, written, true);
-        previous = index;
+        for (int index = column; index < column + gridRows; ++index) {
+            Tile written = world.tiles[index];
+            if (!everything)
+                written.goalClosed = startTiles[index].goalClosed;
+            if (written == startTiles[index])
+                continue;
+            out.number(static_cast<std::uint32_t>(index - previous));
+            writeTile(out, written);
+            previous = index;
+        }
     }
     out.number(0);
     out.number(static_cast<std::uint32_t>(world.enemies.size()));
@@ -244,9 +241,8 @@ std::string PlayStateCodec::encode(const World& world, Detail detail) const
         for (const Enemy& enemy : world.enemies)
             writeEnemy(out, enemy, true, true);
     } else {
-        const std::vector<bool> shares = sharesItsCell(world.enemies);
         for (std::size_t i = 0; i < world.enemies.size(); ++i)
-            writeEnemy(out, world.enemies[i], false, shares[i]);
+            writeEnemy(out, world.enemies[i], false, sharesItsCell(world.enemies, i));
     }
     return std::move(out.bytes);
 }
