@@ -2,6 +2,7 @@
 
 #include "world/World.h"
 
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 
@@ -186,13 +187,16 @@ Enemy readEnemy(StateReader& in)
 // An enemy that shares its cell may be sent back where it came from before
 // it acts (the player struck the other one there); elsewhere that is always
 // written anew before anything reads it.
-bool sharesItsCell(const EnemyList& enemies, std::size_t which)
+std::bitset<tileCount> cellsOfSeveralEnemies(const EnemyList& enemies)
 {
-    const Enemy& enemy = enemies[which];
-    for (std::size_t other = 0; other < enemies.size(); ++other)
-        if (other != which && enemies[other].col == enemy.col && enemies[other].row == enemy.row)
-            return true;
-    return false;
+    std::bitset<tileCount> seen;
+    std::bitset<tileCount> several;
+    for (const Enemy& enemy : enemies) {
+        const int index = tileIndex(enemy.col, enemy.row);
+        several[index] = several[index] || seen[index];
+        seen.set(index);
+    }
+    return several;
 }
 
 } // namespace
@@ -241,8 +245,9 @@ std::string PlayStateCodec::encode(const World& world, Detail detail) const
         for (const Enemy& enemy : world.enemies)
             writeEnemy(out, enemy, true, true);
     } else {
-        for (std::size_t i = 0; i < world.enemies.size(); ++i)
-            writeEnemy(out, world.enemies[i], false, sharesItsCell(world.enemies, i));
+        const std::bitset<tileCount> shared = cellsOfSeveralEnemies(world.enemies);
+        for (const Enemy& enemy : world.enemies)
+            writeEnemy(out, enemy, false, shared[tileIndex(enemy.col, enemy.row)]);
     }
     return std::move(out.bytes);
 }

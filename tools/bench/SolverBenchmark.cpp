@@ -1,14 +1,19 @@
 // What solving costs for every level of the index: states explored, time,
 // and the memory the kept states take (peak_MB is the whole process's peak
 // so far), against a reference measured in the same run: loading the level
-// for play once.
+// for play once. And what a state costs on an open field with 0, 20 and 175
+// enemies: the time and the bytes of encoding one state after a few steps,
+// as the search keeps it.
 // Needs no display. Run from the repository's root:
 //   build/tools/solver_bench
 // A level that finds no solution within the default bound reports 0 actions.
 #include "levels/LevelFiles.h"
+#include "levels/LevelFormat.h"
 #include "levels/LevelIndex.h"
 #include "levels/Replay.h"
 #include "levels/Solver.h"
+#include "play/PlayState.h"
+#include "play/RuleOutput.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -51,6 +56,42 @@ void loadOneReference(benchmark::State& state, const std::string& name)
         benchmark::DoNotOptimize(worldInPlay(bytes));
 }
 
+// Ground everywhere, the player on a plateau in the middle that land enemies
+// cannot climb, and land enemies on every second column of every second row
+// around it until there are as many as asked. The enemies wander at random
+// (seed 12345), so nearly every state is new.
+std::string openFieldWithEnemies(int enemies)
+{
+    std::string bytes(levelFormat::gridLength, ' ');
+    int placed = 0;
+    for (int row = 0; row < gridRows; ++row) {
+        for (int col = 0; col < gridColumns; ++col) {
+            const bool plateau = std::abs(col - 17) <= 5 && std::abs(row - 12) <= 3;
+            const bool enemy = !plateau && row % 2 == 1 && col % 2 == 1 && placed < enemies;
+            placed += enemy;
+            const char* cell = Cell{col, row} == Cell{17, 12} ? "10b" : plateau ? "10c" : enemy ? "00O" : "00c";
+            bytes.replace(levelFormat::cellOffset(col, row), levelFormat::cellLength, cell);
+        }
+    }
+    const auto trailer = encodeTrailer({9, 12345});
+    return bytes.append(trailer.begin(), trailer.end());
+}
+
+void stateOfOpenField(benchmark::State& state, int enemies)
+{
+    const std::string bytes = openFieldWithEnemies(enemies);
+    World world = worldInPlay(bytes);
+    const PlayStateCodec codec(world);
+    RuleOutput quiet;
+    for (const char letter : std::string("dxaw"))
+        playAction(world, quiet, *actionOfLetter(letter));
+    std::string encoded;
+    for (auto _ : state)
+        encoded = codec.encodeForRules(world);
+    state.counters["enemies"] = static_cast<double>(world.enemies.size());
+    state.counters["encoded_bytes"] = static_cast<double>(encoded.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,6 +107,10 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("LoadForPlayReference/" + name).c_str(), loadOneReference, name)
             ->Unit(benchmark::kMicrosecond);
     }
+    for (const int enemies : {0, 20, 175})
+        benchmark::RegisterBenchmark(("StateOfAnOpenField/" + std::to_string(enemies)).c_str(), stateOfOpenField,
+                                     enemies)
+            ->Unit(benchmark::kMicrosecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
