@@ -199,6 +199,41 @@ std::bitset<tileCount> cellsOfSeveralEnemies(const EnemyList& enemies)
     return several;
 }
 
+// The tiles that differ from the level as loaded, each as the distance from
+// the one before, ending with 0. Without the goals' looks a goal counts as
+// it was loaded.
+void writeChangedTiles(StateWriter& out, const World& world, const std::array<Tile, tileCount>& startTiles,
+                       bool withGoalLooks)
+{
+    int previous = -1;
+    for (int column = 0; column < tileCount; column += gridRows) {
+        // Most columns are as loaded; a column is one run of plain bytes.
+        if (std::memcmp(&world.tiles[column], &startTiles[column], gridRows * sizeof(Tile)) == 0)
+            continue;
+        for (int index = column; index < column + gridRows; ++index) {
+            Tile written = world.tiles[index];
+            if (!withGoalLooks)
+                written.goalClosed = startTiles[index].goalClosed;
+            if (written == startTiles[index])
+                continue;
+            out.number(static_cast<std::uint32_t>(index - previous));
+            writeTile(out, written);
+            previous = index;
+        }
+    }
+    out.number(0);
+}
+
+// Without everything, the facings and where a lone enemy came from are left
+// out.
+void writeEnemies(StateWriter& out, const EnemyList& enemies, bool everything)
+{
+    out.number(static_cast<std::uint32_t>(enemies.size()));
+    const std::bitset<tileCount> shared = everything ? std::bitset<tileCount>() : cellsOfSeveralEnemies(enemies);
+    for (const Enemy& enemy : enemies)
+        writeEnemy(out, enemy, everything, everything || shared[tileIndex(enemy.col, enemy.row)]);
+}
+
 } // namespace
 
 PlayStateCodec::PlayStateCodec(const World& levelStart) : startTiles(levelStart.tiles)
@@ -218,38 +253,19 @@ std::string PlayStateCodec::encode(const World& world, Detail detail) const
     StateWriter out;
     out.bytes.reserve(16 + 3 * world.enemies.size());
     writePlayer(out, world, everything);
-    bool spawnerLeft = false;
-    for (const int index : startSpawners)
-        spawnerLeft = spawnerLeft || world.tiles[index].objectType() == SpawnerKind;
-    out.number(everything || spawnerLeft ? static_cast<std::uint32_t>(world.spawnCounter) : 0u);
+    out.number(everything || spawnerLeft(world) ? static_cast<std::uint32_t>(world.spawnCounter) : 0u);
     out.word(world.random.state);
-    int previous = -1;
-    for (int column = 0; column < tileCount; column += gridRows) {
-        // Most columns are as loaded; a column is one run of plain bytes.
-        if (std::memcmp(&world.tiles[column], &startTiles[column], gridRows * sizeof(Tile)) == 0)
-            continue;
-        for (int index = column; index < column + gridRows; ++index) {
-            Tile written = world.tiles[index];
-            if (!everything)
-                written.goalClosed = startTiles[index].goalClosed;
-            if (written == startTiles[index])
-                continue;
-            out.number(static_cast<std::uint32_t>(index - previous));
-            writeTile(out, written);
-            previous = index;
-        }
-    }
-    out.number(0);
-    out.number(static_cast<std::uint32_t>(world.enemies.size()));
-    if (everything) {
-        for (const Enemy& enemy : world.enemies)
-            writeEnemy(out, enemy, true, true);
-    } else {
-        const std::bitset<tileCount> shared = cellsOfSeveralEnemies(world.enemies);
-        for (const Enemy& enemy : world.enemies)
-            writeEnemy(out, enemy, false, shared[tileIndex(enemy.col, enemy.row)]);
-    }
+    writeChangedTiles(out, world, startTiles, everything);
+    writeEnemies(out, world.enemies, everything);
     return std::move(out.bytes);
+}
+
+bool PlayStateCodec::spawnerLeft(const World& world) const
+{
+    for (const int index : startSpawners)
+        if (world.tiles[index].objectType() == SpawnerKind)
+            return true;
+    return false;
 }
 
 void PlayStateCodec::restore(World& world, const std::string& state) const

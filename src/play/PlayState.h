@@ -41,6 +41,7 @@ public:
 private:
     enum class Detail { Everything, RulesOnly };
     std::string encode(const World& world, Detail detail) const;
+    bool spawnerLeft(const World& world) const;
 
     std::array<Tile, tileCount> startTiles;
     // Play never makes a spawner, so these are the only cells to look at.

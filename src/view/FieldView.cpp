@@ -68,7 +68,7 @@ sf::Vector2f enemyRestingPoint(const Enemy& enemy, const LayoutScale& layout)
     return standingPoint(layout, {enemy.col, enemy.row}, enemy.raised);
 }
 
-sf::Vector2f objectRestingPoint(const World& world, Cell cell, const LayoutScale& layout)
+sf::Vector2f cellStandingPoint(const World& world, Cell cell, const LayoutScale& layout)
 {
     return standingPoint(layout, cell, world.tileAt(cell).raised);
 }
@@ -90,7 +90,7 @@ void catchUp(FieldView& view, const World& world, const LayoutScale& layout)
     for (int col = 0; col < gridColumns; ++col)
         for (int row = 0; row < gridRows; ++row)
             takeChange(view.objects[tileIndex(col, row)], world.tileAt(col, row).object,
-                       objectRestingPoint(world, {col, row}, layout));
+                       cellStandingPoint(world, {col, row}, layout));
     keepEnemyRecords(view, world, layout);
     if (view.figureJumps)
         view.markerPos = figureRestingPoint(world, layout);
@@ -112,7 +112,7 @@ void glide(FieldView& view, const World& world, const LayoutScale& layout)
                 continue;
             // The load heads for a point above the box's target, not its
             // current position, so box and load arrive together.
-            const sf::Vector2f target = objectRestingPoint(world, {col, row}, layout);
+            const sf::Vector2f target = cellStandingPoint(world, {col, row}, layout);
             glide.pos = glideStep(glide.pos, target);
             if (isLoadedBox(object.type))
                 glide.loadPos = glideStep(glide.loadPos, target - aboveTheBox);
@@ -137,7 +137,7 @@ void settle(FieldView& view, const World& world, const LayoutScale& layout)
         for (int row = 0; row < gridRows; ++row) {
             FieldView::ObjectGlide& glide = view.objects[tileIndex(col, row)];
             glide.shown = world.tileAt(col, row).object;
-            glide.pos = objectRestingPoint(world, {col, row}, layout);
+            glide.pos = cellStandingPoint(world, {col, row}, layout);
             glide.loadPos = glide.pos - aboveTheBox;
         }
     }
@@ -151,14 +151,14 @@ void settle(FieldView& view, const World& world, const LayoutScale& layout)
 sf::Vector2f objectPoint(const FieldView& view, const World& world, Cell cell, const LayoutScale& layout)
 {
     const FieldView::ObjectGlide& glide = view.objects[tileIndex(cell.col, cell.row)];
-    return glide.shown == world.tileAt(cell).object ? glide.pos : objectRestingPoint(world, cell, layout);
+    return glide.shown == world.tileAt(cell).object ? glide.pos : cellStandingPoint(world, cell, layout);
 }
 
 sf::Vector2f loadPoint(const FieldView& view, const World& world, Cell cell, const LayoutScale& layout)
 {
     const FieldView::ObjectGlide& glide = view.objects[tileIndex(cell.col, cell.row)];
     return glide.shown == world.tileAt(cell).object ? glide.loadPos
-                                                     : objectRestingPoint(world, cell, layout) - aboveTheBox;
+                                                     : cellStandingPoint(world, cell, layout) - aboveTheBox;
 }
 
 sf::Vector2f enemyPoint(const FieldView& view, const Enemy& enemy, const LayoutScale& layout)

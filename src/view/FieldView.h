@@ -48,7 +48,7 @@ struct FieldView {
 // Where the figure, an enemy and what stands on a cell rest.
 sf::Vector2f figureRestingPoint(const World& world, const LayoutScale& layout);
 sf::Vector2f enemyRestingPoint(const Enemy& enemy, const LayoutScale& layout);
-sf::Vector2f objectRestingPoint(const World& world, Cell cell, const LayoutScale& layout);
+sf::Vector2f cellStandingPoint(const World& world, Cell cell, const LayoutScale& layout);
 
 // A new field: whatever stands on it appears where it stands, as a load
 // puts it there, and the figure is put on its cell at once.

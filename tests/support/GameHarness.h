@@ -50,7 +50,7 @@ protected:
     sf::Vector2f positionOf(int col, int row) const { return pixelPosition(game->layout, col, row); }
     sf::Vector2f standingPointOf(int col, int row) const
     {
-        return objectRestingPoint(game->world, {col, row}, game->layout);
+        return cellStandingPoint(game->world, {col, row}, game->layout);
     }
     sf::Vector2f overlayDrawnAt(int col, int row) const
     {

@@ -21,7 +21,7 @@ void dumpTile(std::ostream& out, const Game& game, int col, int row)
         out << " overlay " << overlaySprite(tile);
     if (tile.object) {
         out << " object " << int(tile.object.type) << " group " << int(tile.object.group) << " look "
-            << objectSprite(tile) << " rests " << objectRestingPoint(game.world, cell, game.layout);
+            << objectSprite(tile) << " rests " << cellStandingPoint(game.world, cell, game.layout);
         if (isLoadedBox(tile.object.type))
             out << " holding " << loadSprite(tile.object);
     }
