@@ -1,13 +1,8 @@
-#include "core/Game.h"
-#include "core/LayoutScale.h"
-#include "core/MainLoop.h"
+#include "core/GameCommand.h"
 
-#include <memory>
+#include <iostream>
 
-int main()
+int main(int argc, char** argv)
 {
-    layout();  // the layout constants exist before the window does
-    auto game = std::make_unique<Game>();
-    runMainLoop(*game);
-    return 0;
+    return runGameCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -3,8 +3,8 @@
 #include "core/AtlasCells.h"
 #include "core/FileAccess.h"
 #include "core/Game.h"
+#include "core/GameWindow.h"
 #include "core/LayoutScale.h"
-#include "core/TextCodec.h"
 #include "core/TextureTable.h"
 
 namespace {
@@ -42,12 +42,8 @@ void showLogo(sf::RenderWindow& window)
 
 void openWindow(Game& game)
 {
-    game.window = std::make_unique<sf::RenderWindow>(game.videoMode, toDisplayString("Quelmarsh"),
-                                                     sf::Style::Fullscreen, sf::ContextSettings());
+    setLayout(createGameWindow(game));
     loadFont(game);
-    game.window->setFramerateLimit(60);
-    game.window->setKeyRepeatEnabled(true);
-    game.window->setVerticalSyncEnabled(true);
     game.window->clear(sf::Color(0, 153, 51, 255));
     showLogo(*game.window);
 }

@@ -1,12 +1,12 @@
 #include "ui/MainMenu.h"
 
 #include "core/Game.h"
+#include "core/RememberedSettings.h"
 #include "core/ScreenInput.h"
 #include "core/TextCodec.h"
 #include "core/TextureTable.h"
 #include "levels/LevelIndex.h"
 #include "ui/ScreenLayout.h"
-#include "ui/Captions.h"
 #include "ui/NameField.h"
 #include "ui/ProgressDisplay.h"
 
@@ -28,16 +28,19 @@ void stepLevelSelector(Game& game, int step)
     selector.setLabel(names[next]);
 }
 
+// The volumes are the player's settings: the next start has them too.
 void changeEffectsVolume(Game& game, int direction)
 {
     game.soundBank.stepEffectsVolume(direction);
-    game.buttons[EffectsVolumeLabel].setLabel(effectsVolumeCaption(game.soundBank.effectsVolume));
+    showVolumes(game);
+    rememberSettings(game);
 }
 
 void changeMusicVolume(Game& game, int direction)
 {
     game.soundBank.stepMusicVolume(direction);
-    game.buttons[MusicVolumeLabel].setLabel(musicVolumeCaption(game.soundBank.musicVolume));
+    showVolumes(game);
+    rememberSettings(game);
 }
 
 void handleMenuButtons(Game& game)

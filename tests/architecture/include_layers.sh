@@ -10,13 +10,13 @@ layer_of() {
     case "$1" in
     core/LayoutScale.* | core/Random.* | core/TextCodec.* | core/SoundBank.* | core/SoundEffects.* | \
     core/InputSource.* | core/AtlasCells.* | core/Screen.* | core/GameTextures.* | core/FileAccess.* | \
-    core/WavHeader.* | ui/Button.* | ui/Captions.*) echo 0 ;;
+    core/WavHeader.* | core/Settings.* | core/CommandLine.* | core/Version.* | ui/Button.* | ui/Captions.*) echo 0 ;;
     world/*) echo 1 ;;
     core/Game.* | core/TextureTable.*) echo 2 ;;
-    levels/* | core/ScreenInput.* | core/FrameRenderer.* | core/FieldBatch.*) echo 3 ;;
+    levels/* | core/ScreenInput.* | core/FrameRenderer.* | core/FieldBatch.* | core/RememberedSettings.*) echo 3 ;;
     play/PlayScreen.* | ui/* | editor/*) echo 4 ;;
     play/*) echo 3 ;;
-    core/StartUp.* | core/Textures.* | core/MainLoop.* | main.cpp) echo 5 ;;
+    core/StartUp.* | core/Textures.* | core/MainLoop.* | core/GameWindow.* | core/GameCommand.* | main.cpp) echo 5 ;;
     *) echo unknown ;;
     esac
 }
