@@ -1,6 +1,6 @@
 #include "levels/LevelFiles.h"
 
-#include "core/FileAccess.h"
+#include "base/FileAccess.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "levels/LevelLoader.h"
 
-#include "core/Game.h"
-#include "core/Random.h"
-#include "core/TextureTable.h"
+#include "game/Game.h"
+#include "base/Random.h"
+#include "game/TextureTable.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelFormat.h"
 #include "levels/Placement.h"

@@ -1,6 +1,6 @@
 #include "levels/LevelSaver.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelIndex.h"

@@ -1,6 +1,6 @@
 #include "levels/Placement.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "world/GameObject.h"
 
 namespace {

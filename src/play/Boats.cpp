@@ -1,6 +1,6 @@
 #include "play/Boats.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/MovePlayer.h"
 #include "play/ObjectPlacement.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/EnemyStep.h"
 #include "world/Grid.h"
 

@@ -1,6 +1,6 @@
 #include "play/EnemySeparation.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 
 #include <array>
 #include <vector>

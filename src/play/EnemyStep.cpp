@@ -1,6 +1,6 @@
 #include "play/EnemyStep.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/Heights.h"
 #include "play/OneWayAxis.h"
 #include "world/HexDirection.h"

@@ -1,7 +1,7 @@
 #include "play/EnemyTurn.h"
 
-#include "core/Game.h"
-#include "core/Random.h"
+#include "game/Game.h"
+#include "base/Random.h"
 #include "play/EnemyPath.h"
 #include "play/EnemySeparation.h"
 #include "play/EnemyStep.h"

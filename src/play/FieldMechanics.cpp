@@ -1,6 +1,6 @@
 #include "play/FieldMechanics.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "play/Heights.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 
 bool isHighFooting(const Tile& tile) { return tile.raised || tile.objectType() == BoxKind; }
 

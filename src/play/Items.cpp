@@ -1,6 +1,6 @@
 #include "play/Items.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/TerrainChange.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "play/MonumentChain.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/Pushing.h"
 #include "world/HexDirection.h"
 

@@ -1,6 +1,6 @@
 #include "play/MovePlayer.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/EnemyTurn.h"
 #include "play/OneWayAxis.h"
 #include "play/TerrainChange.h"

@@ -1,6 +1,6 @@
 #include "play/ObjectRules.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/Heights.h"
 #include "play/MonumentChain.h"
 #include "play/MovePlayer.h"

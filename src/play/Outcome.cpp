@@ -1,9 +1,9 @@
 #include "play/Outcome.h"
 
-#include "core/Game.h"
-#include "core/LayoutScale.h"
-#include "core/TextCodec.h"
-#include "ui/Button.h"
+#include "game/Game.h"
+#include "base/LayoutScale.h"
+#include "base/TextCodec.h"
+#include "base/Button.h"
 
 namespace {
 

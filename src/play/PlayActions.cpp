@@ -1,6 +1,6 @@
 #include "play/PlayActions.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/FieldMechanics.h"
 #include "play/Heights.h"
 #include "play/Items.h"

@@ -1,7 +1,7 @@
 #include "play/PlayState.h"
 
-#include "core/Game.h"
-#include "core/Random.h"
+#include "game/Game.h"
+#include "base/Random.h"
 #include "play/PlayerMarker.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "play/PlayerMarker.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "world/HexDirection.h"
 
 void turnFigure(Game& game, int direction)

@@ -1,6 +1,6 @@
 #include "play/Pushing.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/ObjectPlacement.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "play/Spawning.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 
 void spawnEnemies(Game& game)
 {

@@ -1,6 +1,6 @@
 #include "play/Springs.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/MovePlayer.h"
 #include "world/HexDirection.h"
 

@@ -1,6 +1,6 @@
 #include "play/StepRequest.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/Boats.h"
 #include "play/Heights.h"
 #include "play/Items.h"

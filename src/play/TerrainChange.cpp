@@ -1,6 +1,6 @@
 #include "play/TerrainChange.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 
 void becomeTerrain(Game& game, Tile& tile, int code)
 {

@@ -1,6 +1,6 @@
 #include "play/Tools.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/Heights.h"
 #include "play/TerrainChange.h"
 

@@ -1,6 +1,6 @@
 #include "world/Enemy.h"
 
-#include "core/LayoutScale.h"
+#include "base/LayoutScale.h"
 #include "world/HexDirection.h"
 #include "world/Tile.h"
 

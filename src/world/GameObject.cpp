@@ -1,6 +1,6 @@
 #include "world/GameObject.h"
 
-#include "core/LayoutScale.h"
+#include "base/LayoutScale.h"
 #include "world/Grid.h"
 
 sf::Vector2f glideStep(sf::Vector2f position, sf::Vector2f target)

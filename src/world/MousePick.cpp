@@ -1,6 +1,6 @@
 #include "world/MousePick.h"
 
-#include "core/LayoutScale.h"
+#include "base/LayoutScale.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "world/Tile.h"
 
-#include "core/LayoutScale.h"
+#include "base/LayoutScale.h"
 #include "world/GameObject.h"
 
 #include <cmath>

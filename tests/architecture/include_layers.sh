@@ -1,39 +1,44 @@
 #!/usr/bin/env bash
-# Includes point one way: a file may include only files of its own layer or
-# of a lower one. Prints every include that points up and fails if any does.
-#   0 base helpers   1 world   2 the Game context   3 levels, play rules,
-#   drawing   4 screens   5 start-up and main loop
+# Includes point one way: each folder of src/ is a layer, and a file may
+# include only files of its own folder or of a lower one. Prints every include
+# that points up, every file and include outside the layers, and fails if
+# there is any.
+#   include_layers.sh [SOURCE_FOLDER]    (the project's src/ by default)
 set -u
-src=$(cd "$(dirname "$0")/../../src" && pwd)
 
+# The layers from the bottom up.
+layers=(base world game play levels draw screens app)
+
+src=${1:-$(dirname "$0")/../../src}
+
+# The layer of a path under src/ (its position in the list); empty outside.
 layer_of() {
-    case "$1" in
-    core/LayoutScale.* | core/Random.* | core/TextCodec.* | core/SoundBank.* | core/SoundEffects.* | \
-    core/InputSource.* | core/AtlasCells.* | core/Screen.* | core/GameTextures.* | core/FileAccess.* | \
-    core/WavHeader.* | core/Settings.* | core/CommandLine.* | core/Version.* | ui/Button.* | ui/Captions.*) echo 0 ;;
-    world/*) echo 1 ;;
-    core/Game.* | core/TextureTable.*) echo 2 ;;
-    levels/* | core/ScreenInput.* | core/FrameRenderer.* | core/FieldBatch.* | core/RememberedSettings.*) echo 3 ;;
-    play/PlayScreen.* | ui/* | editor/*) echo 4 ;;
-    play/*) echo 3 ;;
-    core/StartUp.* | core/Textures.* | core/MainLoop.* | core/GameWindow.* | core/GameCommand.* | main.cpp) echo 5 ;;
-    *) echo unknown ;;
-    esac
+    local folder=${1%%/*} i
+    [ "$folder" = "$1" ] && return
+    for i in "${!layers[@]}"; do
+        if [ "${layers[$i]}" = "$folder" ]; then
+            echo "$i"
+            return
+        fi
+    done
 }
 
 status=0
-cd "$src"
+cd "$src" || exit 2
 while IFS= read -r file; do
     own=$(layer_of "$file")
-    if [ "$own" = unknown ]; then
-        echo "$file: not placed in a layer" >&2
+    if [ -z "$own" ]; then
+        echo "$file: not in a layer's folder" >&2
         status=1
         continue
     fi
     while IFS= read -r included; do
         theirs=$(layer_of "$included")
-        if [ "$theirs" = unknown ] || [ "$theirs" -gt "$own" ]; then
-            echo "$file (layer $own) includes $included (layer $theirs)" >&2
+        if [ -z "$theirs" ]; then
+            echo "$file includes $included, which is in no layer's folder" >&2
+            status=1
+        elif [ "$theirs" -gt "$own" ]; then
+            echo "$file (${layers[$own]}) includes $included (${layers[$theirs]}, higher)" >&2
             status=1
         fi
     done < <(sed -n 's/^#include "\(.*\)"/\1/p' "$file")

@@ -1,12 +1,12 @@
-#include "core/LayoutScale.h"
-#include "core/Random.h"
-#include "core/TextCodec.h"
+#include "base/LayoutScale.h"
+#include "base/Random.h"
+#include "base/TextCodec.h"
 #include "levels/LevelFormat.h"
 #include "levels/LevelLoader.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
-#include "ui/ScreenLayout.h"
+#include "screens/ScreenLayout.h"
 #include "world/GameObject.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
-#include "ui/ScreenLayout.h"
+#include "screens/ScreenLayout.h"
 #include "world/GameObject.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "levels/LevelLoader.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
-#include "ui/ScreenLayout.h"
+#include "screens/ScreenLayout.h"
 
 #include <filesystem>
 #include <set>

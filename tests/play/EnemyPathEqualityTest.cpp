@@ -1,4 +1,4 @@
-#include "core/Random.h"
+#include "base/Random.h"
 #include "levels/LevelLoader.h"
 #include "play/EnemyTurn.h"
 #include "play/FieldMechanics.h"

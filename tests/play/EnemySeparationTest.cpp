@@ -1,4 +1,4 @@
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/EnemySeparation.h"
 #include "world/HexDirection.h"
 

@@ -1,5 +1,5 @@
-#include "core/Random.h"
-#include "core/TextCodec.h"
+#include "base/Random.h"
+#include "base/TextCodec.h"
 #include "levels/LevelLoader.h"
 #include "play/EnemyTurn.h"
 #include "play/FieldMechanics.h"

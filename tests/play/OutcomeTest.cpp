@@ -1,5 +1,5 @@
-#include "core/LayoutScale.h"
-#include "core/TextCodec.h"
+#include "base/LayoutScale.h"
+#include "base/TextCodec.h"
 #include "levels/LevelLoader.h"
 #include "play/Outcome.h"
 #include "support/GameHarness.h"

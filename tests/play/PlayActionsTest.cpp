@@ -1,6 +1,6 @@
 #include "play/PlayActions.h"
 
-#include "core/Random.h"
+#include "base/Random.h"
 #include "levels/LevelSaver.h"
 #include "play/FieldMechanics.h"
 #include "play/Outcome.h"

@@ -1,6 +1,6 @@
 #include "play/PlayState.h"
 
-#include "core/Random.h"
+#include "base/Random.h"
 #include "play/PlaySituations.h"
 #include "play/RandomField.h"
 #include "support/StateDump.h"

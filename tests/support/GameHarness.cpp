@@ -1,8 +1,8 @@
 #include "support/GameHarness.h"
 
-#include "core/FrameRenderer.h"
-#include "core/LayoutScale.h"
-#include "core/MainLoop.h"
+#include "draw/FrameRenderer.h"
+#include "base/LayoutScale.h"
+#include "app/MainLoop.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Window/VideoMode.hpp>

@@ -1,6 +1,6 @@
 #include "support/PlayField.h"
 
-#include "core/LayoutScale.h"
+#include "base/LayoutScale.h"
 #include "levels/LevelLoader.h"
 #include "play/PlayActions.h"
 #include "world/HexDirection.h"

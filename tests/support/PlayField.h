@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SoundEffects.h"
+#include "game/SoundEffects.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
 #include "world/Grid.h"

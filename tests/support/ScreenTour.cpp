@@ -1,6 +1,6 @@
 #include "support/ScreenTour.h"
 
-#include "core/LayoutScale.h"
+#include "base/LayoutScale.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "support/ScriptedInput.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/InputSource.h"
+#include "base/InputSource.h"
 
 #include <deque>
 #include <optional>

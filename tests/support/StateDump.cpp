@@ -1,7 +1,7 @@
 #include "support/StateDump.h"
 
-#include "core/Game.h"
-#include "core/Random.h"
+#include "game/Game.h"
+#include "base/Random.h"
 #include "levels/LevelSaver.h"
 
 #include <sstream>

@@ -1,8 +1,8 @@
 #include "assetgen/AssetGenerator.h"
 #include "assetgen/SpritePainters.h"
 
-#include "core/AtlasCells.h"
-#include "core/SoundEffects.h"
+#include "game/AtlasCells.h"
+#include "game/SoundEffects.h"
 
 #include <gtest/gtest.h>
 

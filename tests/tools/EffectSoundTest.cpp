@@ -2,7 +2,7 @@
 
 #include "assetgen/AssetGenerator.h"
 #include "assetgen/Loudness.h"
-#include "core/SoundEffects.h"
+#include "game/SoundEffects.h"
 
 #include <gtest/gtest.h>
 

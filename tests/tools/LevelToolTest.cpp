@@ -1,4 +1,4 @@
-#include "core/Version.h"
+#include "base/Version.h"
 #include "levels/LevelTool.h"
 #include "support/LevelBytes.h"
 #include "support/TempWorkDir.h"

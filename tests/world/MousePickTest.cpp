@@ -1,6 +1,6 @@
 #include "world/MousePick.h"
 
-#include "ui/FieldPointer.h"
+#include "screens/FieldPointer.h"
 
 #include "support/GameHarness.h"
 

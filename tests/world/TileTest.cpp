@@ -1,6 +1,6 @@
 #include "world/Tile.h"
 
-#include "core/LayoutScale.h"
+#include "base/LayoutScale.h"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>

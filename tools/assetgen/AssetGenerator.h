@@ -2,7 +2,7 @@
 
 #include "Synth.h"
 
-#include "core/SoundEffects.h"
+#include "game/SoundEffects.h"
 
 #include <SFML/Graphics/Image.hpp>
 

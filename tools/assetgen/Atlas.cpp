@@ -1,7 +1,7 @@
 #include "AssetGenerator.h"
 #include "SpritePainters.h"
 
-#include "core/AtlasCells.h"
+#include "game/AtlasCells.h"
 
 #include <functional>
 #include <stdexcept>

@@ -6,8 +6,8 @@
 // Run from the repository's root on a display (the Game's texts still ask
 // for a graphics context):
 //   tests/with_display.sh 1920x1080 build/tools/enemy_turn_bench
-#include "core/Game.h"
-#include "core/Random.h"
+#include "game/Game.h"
+#include "base/Random.h"
 #include "play/EnemyTurn.h"
 #include "play/LiteralPathSearch.h"
 

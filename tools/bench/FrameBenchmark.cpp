@@ -5,8 +5,8 @@
 // graphics card would not take off it) with the reference's. Run on a
 // display, from the repository's root:
 //   tests/with_display.sh 1920x1080 build/tools/quelmarsh_bench
-#include "core/FrameRenderer.h"
-#include "core/Game.h"
+#include "draw/FrameRenderer.h"
+#include "game/Game.h"
 #include "levels/LevelLoader.h"
 #include "play/FieldMechanics.h"
 

@@ -7,7 +7,7 @@
 // A level that finds no solution within the default bound reports 0 actions.
 #include "Replay.h"
 #include "Solver.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelIndex.h"
 

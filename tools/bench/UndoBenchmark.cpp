@@ -5,8 +5,8 @@
 // Run from the repository's root on a display (the Game's texts still ask
 // for a graphics context):
 //   tests/with_display.sh 1920x1080 build/tools/undo_bench
-#include "core/Game.h"
-#include "core/Random.h"
+#include "game/Game.h"
+#include "base/Random.h"
 #include "play/StepRequest.h"
 #include "play/UndoHistory.h"
 #include "world/HexDirection.h"

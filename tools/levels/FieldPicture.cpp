@@ -1,8 +1,8 @@
 #include "FieldPicture.h"
 
-#include "core/Game.h"
-#include "core/LayoutScale.h"
-#include "core/TextureTable.h"
+#include "game/Game.h"
+#include "base/LayoutScale.h"
+#include "game/TextureTable.h"
 #include "levels/LevelLoader.h"
 #include "play/FieldMechanics.h"
 

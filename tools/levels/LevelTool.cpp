@@ -3,8 +3,8 @@
 #include "FieldPicture.h"
 #include "Replay.h"
 #include "Solver.h"
-#include "core/Game.h"
-#include "core/Version.h"
+#include "game/Game.h"
+#include "base/Version.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFiles.h"
 

@@ -1,6 +1,6 @@
 #include "Replay.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "levels/LevelLoader.h"
 #include "play/FieldMechanics.h"
 

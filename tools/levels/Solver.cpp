@@ -2,7 +2,7 @@
 
 #include "Replay.h"
 #include "StateStore.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "play/Outcome.h"
 #include "play/PlayState.h"
 #include "play/PlayerMarker.h"

@@ -5,9 +5,9 @@
 //   make_screenshot NAME SEQUENCE OUT.png
 #include "FieldPicture.h"
 #include "Replay.h"
-#include "core/FrameRenderer.h"
-#include "core/Game.h"
-#include "core/MainLoop.h"
+#include "draw/FrameRenderer.h"
+#include "game/Game.h"
+#include "app/MainLoop.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <cstdlib>

@@ -1,0 +1,77 @@
+#include "base/FileAccess.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <filesystem>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::unique_ptr<RegularFile> RegularFile::open(const std::string& path)
+{
+    // Looking before opening keeps FIFOs and devices from ever being opened.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored))
+        return nullptr;
+    // Something swapped in after that look cannot hold a non-blocking open,
+    // and the second look at what was really opened refuses it.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return std::unique_ptr<RegularFile>(new RegularFile(descriptor, status.st_size));
+}
+
+RegularFile::RegularFile(int descriptor, sf::Int64 size) : descriptor(descriptor), size(size) {}
+
+RegularFile::~RegularFile() { ::close(descriptor); }
+
+sf::Int64 RegularFile::read(void* data, sf::Int64 wanted)
+{
+    auto* bytes = static_cast<char*>(data);
+    sf::Int64 done = 0;
+    while (done < wanted) {
+        const ssize_t got = ::pread(descriptor, bytes + done, static_cast<std::size_t>(wanted - done),
+                                    static_cast<off_t>(position + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    position += done;
+    return done;
+}
+
+sf::Int64 RegularFile::seek(sf::Int64 target)
+{
+    if (target < 0)
+        return -1;
+    position = target;
+    return position;
+}
+
+sf::Int64 RegularFile::tell() { return position; }
+
+std::optional<std::string> readRegularFile(const std::string& path, std::size_t maxLength)
+{
+    const std::unique_ptr<RegularFile> file = RegularFile::open(path);
+    if (!file || static_cast<std::uint64_t>(file->getSize()) > maxLength)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(file->getSize()), '\0');
+    if (file->read(bytes.data(), file->getSize()) != file->getSize())
+        return std::nullopt;
+    return bytes;
+}
+
+void reportUnloadedFile(const std::string& path, const std::string& reason)
+{
+    std::cerr << "Could not load \"" << path << "\": " << reason << '\n';
+}

@@ -1,0 +1,30 @@
+#include "screens/Captions.h"
+
+std::string spawnRateCaption(int spawnRate)
+{
+    return "Spawnrate:\n\nJeden " + std::to_string(spawnRate) + ". Zug";
+}
+
+std::string seedCaption(int moveSeed)
+{
+    return "Seed f\xFCr Bewegung: " + (moveSeed == 0 ? std::string("00000") : std::to_string(moveSeed));
+}
+
+std::string effectsVolumeCaption(float volume)
+{
+    return "Ger\xE4usche: " + std::to_string(static_cast<int>(volume));
+}
+
+std::string musicVolumeCaption(float volume) { return "Musik: " + std::to_string(static_cast<int>(volume)); }
+
+std::string actionCountCaption(int actions) { return "Z\xFCge: " + std::to_string(actions); }
+
+std::string bestCountCaption(int best) { return "Bestleistung: " + std::to_string(best); }
+
+std::string progressCaption(std::optional<int> best)
+{
+    if (!best)
+        return "Noch nicht gel\xF6st";
+    // German takes the singular for one move.
+    return "Gel\xF6st in " + std::to_string(*best) + (*best == 1 ? " Zug" : " Z\xFCgen");
+}

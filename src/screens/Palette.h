@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/Game.h"
+
+// The editor's palette: 31 entries along the bottom, entry i showing
+// textureByCode entry i. The selected one (Game::selectedBrush) stands 20
+// pixels higher than the others.
+constexpr int paletteEntryCount = textureCodeCount;
+
+enum Brush : int {
+    PlayerBrush = PlayerEntry,
+    LastTerrainBrush = Sanctuary,
+    BoxBrush = BoxEntry,
+    SphereBrush = SphereEntry,
+    MonumentBrush = MonumentEntry,
+    BoatBrush = BoatEntry,
+    SpawnerBrush = SpawnerEntry,
+    EnemyBrush = EnemyEntry,
+};
+
+// The wheel outside the field: the selection moves by the delta cut toward
+// zero and wraps around the ends.
+void scrollPalette(Game& game, float delta);
+
+// A press on an entry selects it. Each entry answers only in a band 56 units
+// wide, so where neighbouring icons overlap neither is hit. Returns whether an
+// entry was selected.
+bool clickPalette(Game& game);
+
+// The grouped entries show the look of the current group.
+void showGroupOnPalette(Game& game);

@@ -1,0 +1,60 @@
+#include "screens/ProgressDisplay.h"
+
+#include "game/Game.h"
+#include "base/LayoutScale.h"
+#include "base/TextCodec.h"
+#include "levels/ProgressFile.h"
+#include "play/Outcome.h"
+#include "screens/Captions.h"
+
+namespace {
+
+// The progress file is the player's only record; a failed write keeps the
+// best in memory for this run, and the game goes on.
+int recordWin(Game& game, int actions)
+{
+    const int best = keepBest(game.bestActionCounts, game.levelName, actions);
+    writeProgress(game.bestActionCounts);
+    return best;
+}
+
+} // namespace
+
+void showLevelEnd(Game& game, int actions)
+{
+    std::string counts;
+    if (!levelLost(game))
+        counts = actionCountCaption(actions) + "   " + bestCountCaption(recordWin(game, actions));
+    game.resultCountsText.setString(toDisplayString(counts));
+    placeResultCounts(game);
+}
+
+// Centred just under the big result text, which is 60 pixels high on every
+// screen.
+void placeResultCounts(Game& game)
+{
+    const LayoutScale& s = layout();
+    sf::Text& counts = game.resultCountsText;
+    const float top = game.resultText.getPosition().y + static_cast<float>(game.resultText.getCharacterSize());
+    counts.setPosition(s.W * 0.5f - shownWidth(counts) * 0.5f, top + 10.0f * s.sy);
+}
+
+void showSelectedLevelProgress(Game& game)
+{
+    const std::string level = game.buttons[LevelSelectorButton].labelText();
+    const auto found = game.bestActionCounts.find(level);
+    const std::string line =
+        progressCaption(found == game.bestActionCounts.end() ? std::nullopt : std::optional<int>(found->second));
+    const sf::String shown = toDisplayString(line);
+    if (game.progressText.getString() == shown)
+        return;
+    game.progressText.setString(shown);
+    placeSelectedLevelProgress(game);
+}
+
+// Centred under the selector, which spans 600 design units from 400.
+void placeSelectedLevelProgress(Game& game)
+{
+    const LayoutScale& s = layout();
+    game.progressText.setPosition(s.menuLeft + 700.0f * s.sx - shownWidth(game.progressText) * 0.5f, 655.0f * s.sy);
+}

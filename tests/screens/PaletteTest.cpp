@@ -1,0 +1,129 @@
+#include "screens/Palette.h"
+#include "screens/EditorFixture.h"
+
+#include <limits>
+
+namespace {
+
+using Palette = EditorFixture;
+
+// A point below the field, where the wheel scrolls the palette.
+const sf::Vector2i belowTheField(960, 1000);
+
+float entryTop(const Game& game, int entry) { return game.paletteShapes[entry].getPosition().y; }
+
+} // namespace
+
+TEST_F(Palette, WheelOutsideTheFieldMovesTheSelectionAndWrapsAround)
+{
+    struct Case {
+        int from;
+        float delta;
+        int to;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {0, -1.0f, 30}, {30, 1.0f, 0}, {3, 0.5f, 3}, {3, -0.5f, 2}, {0, -0.5f, 0}, {5, 2.0f, 7}, {29, 3.0f, 1},
+        // Beyond one turn of the palette, and deltas that are no number.
+        {5, 100.0f, 12}, {5, -100.0f, 29}, {5, 31.0f, 5}, {5, nan, 5}, {5, infinity, 5}, {5, -infinity, 5},
+    };
+    const float top = layout().paletteTop;
+    for (const Case& c : cases) {
+        pickBrush(c.from);
+        passAt(belowTheField.x, belowTheField.y, scripted::wheel(c.delta));
+        EXPECT_EQ(game->selectedBrush, c.to) << c.from << " by " << c.delta;
+        for (int entry = 0; entry < paletteEntryCount; ++entry)
+            EXPECT_EQ(entryTop(*game, entry), entry == c.to ? top - 20.0f : top) << entry;
+    }
+}
+
+TEST_F(Palette, WheelOverTheFieldRaisesTheCellInsteadOfScrolling)
+{
+    pickBrush(4);
+    passOnCell(10, 10, scripted::wheel(1.0f));
+    EXPECT_EQ(game->selectedBrush, 4);
+    EXPECT_TRUE(tile(10, 10).raised);
+}
+
+TEST_F(Palette, EachEntryAnswersOnlyInsideItsBand)
+{
+    const LayoutScale& s = layout();
+    ASSERT_EQ(s.sx, 1.0f);  // the offsets below are 1920 x 1080 pixels
+    struct Case {
+        int dx, dy;  // from the left end of entry 7's band and the palette's top
+        int selected;
+    };
+    const Case cases[] = {
+        {1, 1, 7}, {55, 71, 7}, {28, 36, 7},
+        {0, 36, -1}, {56, 36, -1}, {58, 36, -1},  // the band's ends and the overlap with entry 8
+        {60, 36, -1}, {61, 36, 8},
+        {28, 0, -1}, {28, 72, -1}, {-4, 36, -1}, {-5, 36, 6},
+    };
+    for (const Case& c : cases) {
+        pickBrush(0);
+        const int x = static_cast<int>(s.paletteLeft + 7.0f * s.paletteStep) + c.dx;
+        const int y = static_cast<int>(s.paletteTop) + c.dy;
+        clickAt(x, y);
+        EXPECT_EQ(game->selectedBrush, c.selected < 0 ? 0 : c.selected) << c.dx << "," << c.dy;
+    }
+}
+
+TEST_F(Palette, PickingABrushEndsThePassSoTheNameFieldKeepsTheKeyboard)
+{
+    clickOn(game->editorNameField);
+    ASSERT_TRUE(game->inputFocus);
+    pickBrush(12);
+    EXPECT_TRUE(game->inputFocus);
+    EXPECT_EQ(game->editorNameField.shape.getFillColor(), sf::Color(160, 160, 160));
+    clickAt(belowTheField.x, 960);  // above the palette: ends the input
+    EXPECT_FALSE(game->inputFocus);
+}
+
+TEST_F(Palette, DesignChangeShowsTheGroupOnTheGroupedEntriesOnly)
+{
+    const sf::Texture* before[paletteEntryCount];
+    for (int entry = 0; entry < paletteEntryCount; ++entry)
+        before[entry] = game->paletteShapes[entry].getTexture();
+    clickOn(game->buttons[ChangeDesignButton]);
+    EXPECT_EQ(game->paletteShapes[PressurePlate].getTexture(), game->groupTexture(Sprite::Plate0, 1));
+    EXPECT_EQ(game->paletteShapes[GateClosed].getTexture(), game->groupTexture(Sprite::Gate0, 1));
+    EXPECT_EQ(game->paletteShapes[SphereBrush].getTexture(), game->groupTexture(Sprite::Sphere0, 1));
+    EXPECT_EQ(game->paletteShapes[MonumentBrush].getTexture(), game->groupTexture(Sprite::Monument0, 1));
+    for (int entry : {0, 2, 3, 14, 16, 17, 22, 25, 28, 29, 30})
+        EXPECT_EQ(game->paletteShapes[entry].getTexture(), before[entry]) << entry;
+}
+
+namespace {
+using Desktop1280x720Palette = EditorFixture;
+using Desktop2560x1440Editor = EditorFixture;
+} // namespace
+
+TEST_F(Desktop1280x720Palette, BandsScaleWithTheScreen)
+{
+    // sx is 2/3: entry 7 starts at 300 and answers up to 337.33; entry 8 starts at 340.
+    struct Case {
+        int x;
+        int selected;
+    };
+    const Case cases[] = {{300, 0}, {301, 7}, {337, 7}, {338, 0}, {340, 0}, {341, 8}};
+    const int y = static_cast<int>(layout().paletteTop) + 20;
+    for (const Case& c : cases) {
+        pickBrush(0);
+        clickAt(c.x, y);
+        EXPECT_EQ(game->selectedBrush, c.selected) << c.x;
+    }
+}
+
+TEST_F(Desktop2560x1440Editor, APointOfTheFieldBelowTheGridIsNoCell)
+{
+    // At this size the lowest strip of the field area maps to row 24.
+    pickBrush(Tree);
+    const std::string before = levelFileBytes(*game);
+    clickAt(1000, 1240);
+    clickAt(1000, 1240, sf::Mouse::Right);
+    passAt(1000, 1240, scripted::wheel(1.0f));
+    passAt(1000, 1240, scripted::keyPress(sf::Keyboard::H));
+    EXPECT_EQ(levelFileBytes(*game), before);
+    EXPECT_EQ(game->selectedBrush, static_cast<int>(Tree));  // the wheel did not scroll either
+}

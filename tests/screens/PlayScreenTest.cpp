@@ -1,0 +1,216 @@
+#include "screens/PlayScreen.h"
+
+#include "base/LayoutScale.h"
+#include "support/PlayField.h"
+#include "world/HexDirection.h"
+
+namespace {
+
+using PlayScreen = PlayField;
+
+struct KeyCase {
+    sf::Keyboard::Key key;
+    int direction;
+};
+
+// W E A D Y X around S on a German keyboard.
+const KeyCase keyCases[] = {
+    {sf::Keyboard::W, UpLeft},    {sf::Keyboard::E, UpRight}, {sf::Keyboard::D, Right},
+    {sf::Keyboard::X, DownRight}, {sf::Keyboard::Y, DownLeft}, {sf::Keyboard::A, Left},
+};
+
+TEST_F(PlayScreen, EachKeyStepsToItsNeighbourOnEvenAndOddRows)
+{
+    for (const Cell start : {Cell{10, 10}, Cell{10, 11}}) {
+        for (const KeyCase& c : keyCases) {
+            play(fieldOf().set(start.col, start.row, "00b"));
+            press(c.key);
+            EXPECT_EQ(player(), neighbour(start.col, start.row, c.direction))
+                << "key " << c.key << " from " << cellText(start);
+            EXPECT_EQ(turns(), 1);
+        }
+    }
+}
+
+TEST_F(PlayScreen, OtherKeysAskForNothing)
+{
+    play(fieldOf().set(10, 10, "00b"));
+    for (sf::Keyboard::Key key : {sf::Keyboard::S, sf::Keyboard::Z, sf::Keyboard::Q, sf::Keyboard::Right})
+        press(key);
+    EXPECT_EQ(player(), (Cell{10, 10}));
+    EXPECT_EQ(turns(), 0);
+}
+
+TEST_F(PlayScreen, KeysAreClampedToTheInnerField)
+{
+    struct Case {
+        Cell start;
+        sf::Keyboard::Key key;
+        Cell expected;
+    };
+    const Case cases[] = {
+        {{1, 10}, sf::Keyboard::A, {1, 10}},    // column 1: A targets the player's own cell
+        {{10, 1}, sf::Keyboard::E, {11, 1}},    // row 1: up-right becomes right
+        {{10, 1}, sf::Keyboard::W, {10, 1}},    // row 1: up-left becomes the own cell
+        {{10, 22}, sf::Keyboard::Y, {9, 22}},   // row 22: down-left becomes left
+        {{10, 22}, sf::Keyboard::X, {10, 22}},  // row 22: down-right becomes the own cell
+        {{33, 10}, sf::Keyboard::D, {33, 10}},
+    };
+    for (const Case& c : cases) {
+        play(fieldOf().set(c.start.col, c.start.row, "00b"));
+        press(c.key);
+        EXPECT_EQ(player(), c.expected) << "key " << c.key << " from " << cellText(c.start);
+        EXPECT_EQ(turns(), c.expected == c.start ? 0 : 1);
+    }
+}
+
+TEST_F(PlayScreen, LeftAndMiddleButtonsStepOntoTheCellPressed)
+{
+    for (sf::Mouse::Button button : {sf::Mouse::Left, sf::Mouse::Middle, sf::Mouse::XButton1}) {
+        for (int direction = UpLeft; direction <= Left; ++direction) {
+            play(fieldOf().set(10, 11, "00b"));
+            const Cell target = neighbour(10, 11, direction);
+            pressOn(target, button);
+            EXPECT_EQ(player(), target) << "button " << button << " direction " << direction;
+            EXPECT_EQ(turns(), 1);
+        }
+    }
+}
+
+TEST_F(PlayScreen, PressOnTheOwnCellOrFurtherAwayDoesNothing)
+{
+    play(fieldOf().set(10, 10, "00b"));
+    for (Cell cell : {Cell{10, 10}, Cell{12, 10}, Cell{10, 8}, Cell{20, 20}})
+        pressOn(cell);
+    EXPECT_EQ(player(), (Cell{10, 10}));
+    EXPECT_EQ(turns(), 0);
+}
+
+TEST_F(PlayScreen, NothingHappensWhileThePointerIsOutsideTheField)
+{
+    play(fieldOf().set(10, 10, "00b"));
+    const sf::Vector2i onRightNeighbour = pointOn({11, 10});
+    passAt(30, onRightNeighbour.y, scripted::mousePress(30, onRightNeighbour.y));
+    passAt(30, onRightNeighbour.y, scripted::keyPress(sf::Keyboard::D));
+    passAt(onRightNeighbour.x, 100, scripted::keyPress(sf::Keyboard::D));
+    EXPECT_EQ(player(), (Cell{10, 10}));
+    EXPECT_EQ(turns(), 0);
+    EXPECT_TRUE(sounds().empty());
+}
+
+TEST_F(PlayScreen, HoverFollowsThePointerToTheStandingPoint)
+{
+    play(fieldOf().set(10, 10, "00b").set(4, 5, "10c"));
+    const sf::Vector2i point = pointOn({4, 5});
+    passAt(point.x, point.y);
+    EXPECT_EQ(game->hoverShape.getPosition(), pixelPosition(4, 5) - sf::Vector2f(0, 7));
+    passAt(30, 30);
+    EXPECT_EQ(game->hoverShape.getPosition(), pixelPosition(4, 5) - sf::Vector2f(0, 7));
+}
+
+TEST_F(PlayScreen, RefusedRequestStillTurnsTheFigure)
+{
+    play(fieldOf().set(10, 10, "00b").set(9, 10, "10c").set(11, 10, "10c"));
+    press(sf::Keyboard::A);
+    EXPECT_TRUE(isMirrored(game->playerMarker));
+    press(sf::Keyboard::D);
+    EXPECT_FALSE(isMirrored(game->playerMarker));
+    press(sf::Keyboard::Y);
+    EXPECT_TRUE(isMirrored(game->playerMarker));
+    EXPECT_EQ(player(), (Cell{9, 11}));
+    EXPECT_EQ(turns(), 1);  // only the step down-left onto plain ground
+    EXPECT_EQ(game->playerMarker.getOrigin(), sf::Vector2f(layout().tileWidth, 0));
+}
+
+TEST_F(PlayScreen, RaisedTargetNeedsThePlayerToStandHigh)
+{
+    play(fieldOf().set(10, 10, "10b").set(11, 10, "10c").set(9, 10, "00c").set(8, 10, "10c"));
+    press(sf::Keyboard::D);
+    EXPECT_EQ(player(), (Cell{11, 10}));
+    press(sf::Keyboard::A);
+    press(sf::Keyboard::A);
+    EXPECT_EQ(player(), (Cell{9, 10}));  // down is fine, up again is not
+    press(sf::Keyboard::A);
+    EXPECT_EQ(player(), (Cell{9, 10}));
+    EXPECT_EQ(turns(), 3);
+}
+
+TEST_F(PlayScreen, EnemyOnTheTargetStopsTheRequestUnlessTheSwordIsHeld)
+{
+    play(fieldOf().set(10, 10, "00b").set(11, 10, "00O"));
+    game->items[TrapItem] = true;
+    press(sf::Keyboard::D);
+    pressOn({11, 10}, sf::Mouse::Right);
+    EXPECT_EQ(player(), (Cell{10, 10}));
+    EXPECT_EQ(tile(11, 10).type, Ground);
+    EXPECT_EQ(enemyCount(), 1);
+    EXPECT_EQ(turns(), 0);
+    game->items[Sword] = true;
+    press(sf::Keyboard::D);
+    EXPECT_EQ(player(), (Cell{11, 10}));
+    EXPECT_EQ(enemyCount(), 0);
+    EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Kill}));
+    EXPECT_EQ(turns(), 1);
+}
+
+TEST_F(PlayScreen, RestartReloadsTheLevelAndStaysInPlay)
+{
+    play(fieldOf().set(10, 10, "00b").set(11, 10, "00g"));
+    press(sf::Keyboard::D);
+    press(sf::Keyboard::D);
+    ASSERT_EQ(player(), (Cell{11, 10}));
+    clickOn(game->buttons[RestartButton]);
+    EXPECT_EQ(game->screen, Play);
+    EXPECT_EQ(player(), (Cell{10, 10}));
+    EXPECT_EQ(tile(11, 10).type, AxePickup);
+    EXPECT_FALSE(game->items[Axe]);
+    EXPECT_EQ(game->spawnCounter, 0);
+    EXPECT_EQ(played(Effect::Click), 1);
+}
+
+TEST_F(PlayScreen, MenuReloadsTheLevelUnderTheMainMenu)
+{
+    play(fieldOf().set(10, 10, "00b").set(11, 10, "00g"));
+    press(sf::Keyboard::D);
+    clickOn(game->buttons[MenuButton], sf::Mouse::Right);
+    EXPECT_EQ(game->screen, MainMenu);
+    EXPECT_EQ(tile(11, 10).type, AxePickup);
+    EXPECT_FALSE(game->items[Axe]);
+}
+
+TEST_F(PlayScreen, ButtonsAnswerOnlyToAPressOnThem)
+{
+    play(fieldOf().set(10, 10, "00b"));
+    const sf::Vector2i menu = centreOf(game->buttons[MenuButton]);
+    passAt(menu.x, menu.y, scripted::mouseRelease(menu.x, menu.y));
+    passAt(menu.x, menu.y, scripted::keyPress(sf::Keyboard::D));
+    pressOn({11, 10});
+    EXPECT_EQ(game->screen, Play);
+    EXPECT_EQ(played(Effect::Click), 0);
+}
+
+using Desktop2560x1440PlayScreen = PlayField;
+
+TEST_F(Desktop2560x1440PlayScreen, BelowTheGridPressesDoNothingWhileKeysStillWork)
+{
+    play(fieldOf().set(17, 22, "00b"));
+    const sf::Vector2f hover = game->hoverShape.getPosition();
+    clickAt(1000, 1240);
+    EXPECT_EQ(game->hoverShape.getPosition(), hover);
+    EXPECT_EQ(player(), (Cell{17, 22}));
+    press(sf::Keyboard::D);
+    EXPECT_EQ(player(), (Cell{18, 22}));
+}
+
+TEST_F(Desktop2560x1440PlayScreen, PressOnTheBorderRingIsClampedIntoTheField)
+{
+    // Here the top of the field area reaches row 0: the press on (10, 0)
+    // is clamped to the player's own cell.
+    play(fieldOf().set(10, 1, "00b"));
+    const int topOfField = 121;
+    clickAt(pointOn({10, 0}).x, topOfField);
+    EXPECT_EQ(player(), (Cell{10, 1}));
+    EXPECT_EQ(turns(), 0);
+}
+
+} // namespace

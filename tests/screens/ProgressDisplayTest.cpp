@@ -1,0 +1,120 @@
+#include "screens/ProgressDisplay.h"
+
+#include "base/TextCodec.h"
+#include "levels/ProgressFile.h"
+#include "play/PlaySituations.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The goal lies two cells right of the player's start: one step and a
+// request toward it win in one action.
+LevelBytes goalNearby() { return aroundStart().set(12, 10, "00o"); }
+
+class Progress : public PlayField {
+protected:
+    void win(const std::string& keys)
+    {
+        for (char key : keys)
+            press(key == 'D' ? sf::Keyboard::D : key == 'A' ? sf::Keyboard::A : sf::Keyboard::Z);
+        ASSERT_EQ(game->screen, Result);
+    }
+    void playAgain()
+    {
+        clickOn(game->buttons[ResultRestartButton]);
+        restPointerOnField();
+    }
+    std::string counts() const { return toWindows1252(game->resultCountsText.getString()); }
+    std::string progressFile() const
+    {
+        std::ifstream file(progressPath, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+    // The menu's line for a level put on the selector.
+    std::string menuLine(const std::string& level)
+    {
+        game->screen = MainMenu;
+        game->buttons[LevelSelectorButton].setLabel(level);
+        pass();
+        return toWindows1252(game->progressText.getString());
+    }
+};
+
+TEST_F(Progress, AWinShowsItsActionsAndKeepsTheFewest)
+{
+    play(goalNearby());
+    win("ADDD");
+    EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 3");
+    EXPECT_EQ(progressFile(), "3 play\n");
+    playAgain();
+    win("DD");
+    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
+    EXPECT_EQ(progressFile(), "1 play\n");
+    playAgain();
+    win("ADDD");
+    EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 1");
+    EXPECT_EQ(progressFile(), "1 play\n");
+}
+
+TEST_F(Progress, ActionsTakenBackDoNotCount)
+{
+    play(goalNearby());
+    win("DAZD");
+    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
+}
+
+TEST_F(Progress, ALossShowsNoCountsAndRecordsNothing)
+{
+    play(goalNearby().set(12, 10, "00O"));
+    win("D");
+    EXPECT_EQ(toWindows1252(game->resultText.getString()), "VERLOREN!");
+    EXPECT_EQ(counts(), "");
+    EXPECT_FALSE(fs::exists(progressPath));
+}
+
+TEST_F(Progress, TheMenuShowsTheBestOfTheSelectedLevelAfterTheGameStartsAgain)
+{
+    play(goalNearby());
+    win("ADDD");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen");
+    startGame();
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen");
+    EXPECT_EQ(menuLine("1"), "Noch nicht gel\xF6st");
+}
+
+TEST_F(Progress, OneActionIsOneMove)
+{
+    play(goalNearby());
+    win("DD");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 1 Zug");
+}
+
+TEST_F(Progress, AGarbledFileCountsAsEmptyAndIsReplacedByTheNextWin)
+{
+    std::ofstream(progressPath, std::ios::binary) << std::string("\x00\xFFplay 7\n\x7F", 11);
+    startGame();
+    EXPECT_EQ(menuLine("play"), "Noch nicht gel\xF6st");
+    play(goalNearby());
+    win("DD");
+    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
+    EXPECT_EQ(progressFile(), "1 play\n");
+}
+
+TEST_F(Progress, AnUnwritableFileKeepsTheBestForTheRun)
+{
+    fs::create_directory(progressPath);
+    play(goalNearby());
+    win("ADDD");
+    EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 3");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen");
+    EXPECT_TRUE(fs::is_directory(progressPath));
+}
+
+} // namespace
