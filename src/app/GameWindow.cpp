@@ -6,6 +6,7 @@
 #include "base/TextCodec.h"
 #include "screens/ScreenLayout.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -33,8 +34,13 @@ void makeWindow(Game& game, sf::VideoMode mode, sf::Uint32 style)
     game.window->setVerticalSyncEnabled(true);
 }
 
-void followResizedWindow(Game& game, sf::Vector2u size)
+// A window made smaller than the smallest, whose captions can still be read,
+// is made as large as that again.
+void followResizedWindow(Game& game, sf::Vector2u resized)
 {
+    const sf::Vector2u size(std::max(resized.x, smallestWindowWidth), std::max(resized.y, smallestWindowHeight));
+    if (size != resized)
+        game.window->setSize(size);
     game.display.windowSize = size;
     // The view would otherwise stretch the old picture over the new window.
     game.window->setView(sf::View(sf::FloatRect(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y))));

@@ -208,6 +208,15 @@ TEST_F(DisplaySwitch, AResizedWindowIsLaidOutAnewAndRemembered)
     EXPECT_TRUE(readSettings() == windowedAt({1100, 700}));
     EXPECT_EQ(keptState(*game), kept);
 
+    // Smaller than the smallest window it grows back to that.
+    resized.size.width = 500;
+    resized.size.height = 200;
+    input->pushTogether({resized}, {0, 0});
+    runPass(*game);
+    EXPECT_EQ(game->window->getSize(), sf::Vector2u(640, 360));
+    EXPECT_EQ(layout().W, 640.0f);
+    EXPECT_EQ(layout().H, 360.0f);
+
     // In full screen the layout keeps to the desktop.
     tour().pass(scripted::keyPress(sf::Keyboard::F11), {0, 0});
     input->pushTogether({resized}, {0, 0});
