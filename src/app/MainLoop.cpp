@@ -1,5 +1,6 @@
 #include "app/MainLoop.h"
 
+#include "app/GameWindow.h"
 #include "draw/FrameRenderer.h"
 #include "game/Game.h"
 #include "game/LevelInPlay.h"
@@ -22,20 +23,25 @@ bool runScreenStep(Game& game)
     }
 }
 
+// The window changes come after the step that noted them and before
+// anything is placed or drawn for the frame.
+bool runStepAndMechanics(Game& game)
+{
+    if (!runScreenStep(game))
+        return false;
+    changeDisplay(game);
+    updateFieldMechanics(game);
+    return true;
+}
+
 } // namespace
 
-void runPassWithoutDrawing(Game& game)
-{
-    if (runScreenStep(game))
-        updateFieldMechanics(game);
-}
+void runPassWithoutDrawing(Game& game) { runStepAndMechanics(game); }
 
 void runPass(Game& game)
 {
-    if (!runScreenStep(game))
-        return;
-    updateFieldMechanics(game);
-    renderFrame(game);
+    if (runStepAndMechanics(game))
+        renderFrame(game);
 }
 
 void runMainLoop(Game& game)

@@ -13,8 +13,10 @@ int clockSeed() { return static_cast<int>(static_cast<std::uint32_t>(std::time(n
 
 } // namespace
 
-Game::Game(SoundBank::Mode soundMode) : layout(desktopLayout()), assets(soundMode)
+Game::Game(const Settings& settings, SoundBank::Mode soundMode)
+    : layout(desktopLayout()), assets(soundMode), display(settings.display)
 {
+    assets.soundBank.setVolumes(settings.effectsVolume, settings.musicVolume);
     view.pictures = std::make_unique<GameTextures>();
     world.moveSeed = clockSeed();
     openWindow(*this);

@@ -1,5 +1,6 @@
 #include "app/Textures.h"
 
+#include "app/GameWindow.h"
 #include "base/FileAccess.h"
 #include "base/TextCodec.h"
 #include "game/Game.h"
@@ -39,12 +40,8 @@ void showLogo(sf::RenderWindow& window, const LayoutScale& s)
 
 void openWindow(Game& game)
 {
-    game.window = std::make_unique<sf::RenderWindow>(sf::VideoMode(), toDisplayString("Quelmarsh"),
-                                                     sf::Style::Fullscreen, sf::ContextSettings());
+    game.layout = createGameWindow(game);
     loadFont(game);
-    game.window->setFramerateLimit(60);
-    game.window->setKeyRepeatEnabled(true);
-    game.window->setVerticalSyncEnabled(true);
     game.window->clear(sf::Color(0, 153, 51, 255));
     showLogo(*game.window, game.layout);
 }

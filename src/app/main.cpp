@@ -1,11 +1,8 @@
-#include "app/MainLoop.h"
-#include "game/Game.h"
+#include "app/GameCommand.h"
 
-#include <memory>
+#include <iostream>
 
-int main()
+int main(int argc, char** argv)
 {
-    auto game = std::make_unique<Game>();
-    runMainLoop(*game);
-    return 0;
+    return runGameCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

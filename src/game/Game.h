@@ -4,6 +4,7 @@
 #include "base/FileAccess.h"
 #include "base/InputSource.h"
 #include "base/LayoutScale.h"
+#include "base/Settings.h"
 #include "game/GameOutput.h"
 #include "game/Screen.h"
 #include "game/SoundBank.h"
@@ -16,6 +17,7 @@
 #include <SFML/Graphics.hpp>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 constexpr int buttonCount = 30;
@@ -104,6 +106,12 @@ struct Interface {
     sf::Event event{};
     bool eventPending = false;
     sf::Vector2i mousePos;
+    // What the event prologue saw of the window: F11 or Alt+Enter, and the
+    // last new size. The main loop makes the change after the screen's step.
+    bool displaySwitchRequested = false;
+    std::optional<sf::Vector2u> windowResizedTo;
+    // Alt+Enter also types an Enter, which must not confirm a name field.
+    bool enterEchoPending = false;
     // Where the event prologue reads from; the window unless a test replaced it.
     std::unique_ptr<InputSource> input;
 };
@@ -126,9 +134,10 @@ struct PlayerRecord {
 
 // The one context object, made of parts with one job each.
 struct Game {
-    // Builds everything and shows the main menu over level "1". With a
-    // silent sound bank nothing is loaded from "sounds/".
-    explicit Game(SoundBank::Mode soundMode = SoundBank::Mode::Audible);
+    // Builds everything and shows the main menu over level "1", on the
+    // display and with the volumes of the settings. With a silent sound bank
+    // nothing is loaded from "sounds/".
+    explicit Game(const Settings& settings = Settings(), SoundBank::Mode soundMode = SoundBank::Mode::Audible);
     explicit Game(const Headless& setup);
     ~Game();
     Game(const Game&) = delete;
@@ -146,6 +155,9 @@ struct Game {
     // What the rules give out goes to the sound bank and the view.
     GameOutput output{assets.soundBank, view.field};
     std::unique_ptr<sf::RenderWindow> window;
+    sf::VideoMode videoMode;
+    // Full screen or a window, and the window's size.
+    Display display;
     bool closedWithoutWindow = false;
 
     // The window, or for a Game without one, whether nothing closed it yet.

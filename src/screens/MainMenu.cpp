@@ -3,7 +3,7 @@
 #include "base/TextCodec.h"
 #include "game/Game.h"
 #include "levels/LevelIndex.h"
-#include "screens/Captions.h"
+#include "game/RememberedSettings.h"
 #include "screens/NameField.h"
 #include "screens/ProgressDisplay.h"
 #include "screens/ScreenInput.h"
@@ -27,16 +27,19 @@ void stepLevelSelector(Game& game, int step)
     selector.setLabel(names[next]);
 }
 
+// The volumes are the player's settings: the next start has them too.
 void changeEffectsVolume(Game& game, int direction)
 {
     game.assets.soundBank.stepEffectsVolume(direction);
-    game.ui.buttons[EffectsVolumeLabel].setLabel(effectsVolumeCaption(game.assets.soundBank.effectsVolume));
+    showVolumes(game);
+    rememberSettings(game);
 }
 
 void changeMusicVolume(Game& game, int direction)
 {
     game.assets.soundBank.stepMusicVolume(direction);
-    game.ui.buttons[MusicVolumeLabel].setLabel(musicVolumeCaption(game.assets.soundBank.musicVolume));
+    showVolumes(game);
+    rememberSettings(game);
 }
 
 void handleMenuButtons(Game& game)

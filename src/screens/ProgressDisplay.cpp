@@ -7,17 +7,6 @@
 
 namespace {
 
-// Centred just under the big result text, which is 60 pixels high on every
-// screen.
-void placeUnderResult(Game& game)
-{
-    const LayoutScale& s = game.layout;
-    sf::Text& counts = game.view.resultCountsText;
-    const sf::Text& result = game.view.resultText;
-    const float top = result.getPosition().y + static_cast<float>(result.getCharacterSize());
-    counts.setPosition(s.W * 0.5f - shownWidth(counts) * 0.5f, top + 10.0f * s.sy);
-}
-
 // The progress file is the player's only record; a failed write keeps the
 // best in memory for this run, and the game goes on.
 int recordWin(Game& game, int actions)
@@ -35,7 +24,18 @@ void showLevelEnd(Game& game, int actions)
     if (game.world.state == LevelState::Won)
         counts = actionCountCaption(actions) + "   " + bestCountCaption(recordWin(game, actions));
     game.view.resultCountsText.setString(toDisplayString(counts));
-    placeUnderResult(game);
+    placeResultCounts(game);
+}
+
+// Centred just under the big result text, which is 60 pixels high on every
+// screen.
+void placeResultCounts(Game& game)
+{
+    const LayoutScale& s = game.layout;
+    sf::Text& counts = game.view.resultCountsText;
+    const sf::Text& result = game.view.resultText;
+    const float top = result.getPosition().y + static_cast<float>(result.getCharacterSize());
+    counts.setPosition(s.W * 0.5f - shownWidth(counts) * 0.5f, top + 10.0f * s.sy);
 }
 
 void showSelectedLevelProgress(Game& game)
@@ -48,8 +48,14 @@ void showSelectedLevelProgress(Game& game)
     sf::Text& progress = game.view.progressText;
     if (progress.getString() == shown)
         return;
-    const LayoutScale& s = game.layout;
     progress.setString(shown);
-    // Centred under the selector, which spans 600 design units from 400.
+    placeSelectedLevelProgress(game);
+}
+
+// Centred under the selector, which spans 600 design units from 400.
+void placeSelectedLevelProgress(Game& game)
+{
+    const LayoutScale& s = game.layout;
+    sf::Text& progress = game.view.progressText;
     progress.setPosition(s.menuLeft + 700.0f * s.sx - shownWidth(progress) * 0.5f, 655.0f * s.sy);
 }

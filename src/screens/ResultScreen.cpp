@@ -18,10 +18,16 @@ void showLevelResult(Game& game, int actions)
 
 void showResult(Game& game, const std::string& text, sf::Color colour)
 {
-    const LayoutScale& s = game.layout;
     sf::Text& result = game.view.resultText;
     result.setFillColor(colour);
     result.setString(toDisplayString(text));
+    placeResultText(game);
+}
+
+void placeResultText(Game& game)
+{
+    const LayoutScale& s = game.layout;
+    sf::Text& result = game.view.resultText;
     result.setPosition(s.W * 0.5f - shownWidth(result) * 0.5f, 130.0f * s.sy);
 }
 

@@ -12,6 +12,8 @@ void showLevelResult(Game& game, int actions);
 // Puts the big result text (Windows-1252) in the given colour centred near
 // the top of the result screen.
 void showResult(Game& game, const std::string& text, sf::Color colour);
+// Centres the result text shown for the layout in force.
+void placeResultText(Game& game);
 
 // "Hauptmenu" and "Level neustarten" both reload the level, then show the
 // menu or resume play.

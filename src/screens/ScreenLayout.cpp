@@ -6,6 +6,8 @@
 #include "levels/Placement.h"
 #include "levels/ProgressFile.h"
 #include "screens/Captions.h"
+#include "screens/ProgressDisplay.h"
+#include "screens/ResultScreen.h"
 
 #include <iterator>
 
@@ -96,22 +98,68 @@ float anchorX(const LayoutScale& s, Anchor anchor)
     return 0.0f;
 }
 
-void setUpButton(Game& game, int index)
+// Where a widget goes in the layout in force.
+struct WidgetPlace {
+    sf::Vector2f position;
+    sf::Vector2f size;
+    unsigned characterSize;
+};
+
+WidgetPlace buttonPlace(const LayoutScale& s, int index)
 {
     const ButtonSpec& spec = buttonSpecs[index];
+    return {{anchorX(s, spec.anchor) + spec.x * s.sx, spec.y * s.sy},
+            {spec.width * s.sx, spec.height * s.sy},
+            scaledCharacterSize(s, spec.characterSize)};
+}
+
+WidgetPlace menuNameFieldPlace(const LayoutScale& s)
+{
+    return {{s.menuLeft + 400.0f * s.sx, 500.0f * s.sy}, {600.0f * s.sx, 50.0f * s.sy}, scaledCharacterSize(s, 16)};
+}
+
+WidgetPlace editorNameFieldPlace(const LayoutScale& s)
+{
+    return {{800.0f * s.sx, 60.0f * s.sy}, {390.0f * s.sx, 30.0f * s.sy}, scaledCharacterSize(s, 16)};
+}
+
+void setUpButton(Game& game, int index)
+{
+    const WidgetPlace place = buttonPlace(game.layout, index);
+    game.ui.buttons[index].setUp(place.position, place.size, buttonSpecs[index].screen, game.assets.font,
+                                 buttonSpecs[index].label, place.characterSize);
+}
+
+void placeButtonsAndFields(Game& game)
+{
+    Interface& ui = game.ui;
+    for (int index : buttonSetUpOrder) {
+        const WidgetPlace place = buttonPlace(game.layout, index);
+        ui.buttons[index].place(place.position, place.size, place.characterSize);
+    }
+    const WidgetPlace menuField = menuNameFieldPlace(game.layout);
+    ui.menuNameField.place(menuField.position, menuField.size, menuField.characterSize);
+    const WidgetPlace editorField = editorNameFieldPlace(game.layout);
+    ui.editorNameField.place(editorField.position, editorField.size, editorField.characterSize);
+}
+
+// The sizes and places of the texts and shapes that follow the layout.
+void placeTexts(Game& game)
+{
     const LayoutScale& s = game.layout;
-    game.ui.buttons[index].setUp({anchorX(s, spec.anchor) + spec.x * s.sx, spec.y * s.sy},
-                                 {spec.width * s.sx, spec.height * s.sy}, spec.screen, game.assets.font,
-                                 spec.label, scaledCharacterSize(s, spec.characterSize));
+    View& view = game.view;
+    view.titleText.setCharacterSize(scaledCharacterSize(s, 40));
+    view.resultCountsText.setCharacterSize(scaledCharacterSize(s, 28));
+    view.progressText.setCharacterSize(scaledCharacterSize(s, 20));
+    view.closeShape.setSize({32.0f, 32.0f});
+    view.closeShape.setPosition(s.W - 32.0f, 0.0f);
 }
 
 void setUpTexts(Game& game)
 {
-    const LayoutScale& s = game.layout;
     View& view = game.view;
     const sf::Font& font = game.assets.font;
     view.titleText.setFont(font);
-    view.titleText.setCharacterSize(scaledCharacterSize(s, 40));
     view.titleText.setFillColor(sf::Color::Black);
     view.titleBox.setFillColor(sf::Color(40, 40, 200, 255));
     view.titleBox.setOutlineColor(sf::Color::Black);
@@ -119,14 +167,11 @@ void setUpTexts(Game& game)
     view.resultText.setFont(font);
     view.resultText.setCharacterSize(60);
     view.resultCountsText.setFont(font);
-    view.resultCountsText.setCharacterSize(scaledCharacterSize(s, 28));
     view.resultCountsText.setFillColor(sf::Color::White);
     view.progressText.setFont(font);
-    view.progressText.setCharacterSize(scaledCharacterSize(s, 20));
     view.progressText.setFillColor(sf::Color::Black);
     view.closeShape.setTexture(view.pictures ? &view.pictures->cross : nullptr, false);
-    view.closeShape.setSize({32.0f, 32.0f});
-    view.closeShape.setPosition(s.W - 32.0f, 0.0f);
+    placeTexts(game);
 }
 
 // The loading bar is in plain pixels; its last picture, drawn before the last
@@ -155,24 +200,36 @@ void showLoadingProgress(Game& game)
         showLoadingBar(*game.window, game.layout, row);
 }
 
-void setUpPanel(Game& game)
+void placePanel(Game& game)
 {
     const LayoutScale& s = game.layout;
     game.view.panelShape.setSize({s.W, s.H});
+}
+
+void setUpPanel(Game& game)
+{
     game.view.panelShape.setFillColor(sf::Color(150, 100, 30, 200));
+    placePanel(game);
+}
+
+void placeSearchIcon(Game& game)
+{
+    const LayoutScale& s = game.layout;
+    game.view.searchIcon.setPosition(s.menuLeft + 950.0f * s.sx, 500.0f * s.sy);
+    game.view.searchIcon.setSize({50.0f * s.sx, 50.0f * s.sy});
 }
 
 void setUpFields(Game& game)
 {
-    const LayoutScale& s = game.layout;
     View& view = game.view;
     view.searchIcon.setTexture(view.pictures ? &view.pictures->search : nullptr, false);
-    view.searchIcon.setPosition(s.menuLeft + 950.0f * s.sx, 500.0f * s.sy);
-    view.searchIcon.setSize({50.0f * s.sx, 50.0f * s.sy});
-    game.ui.menuNameField.setUpField({s.menuLeft + 400.0f * s.sx, 500.0f * s.sy}, {600.0f * s.sx, 50.0f * s.sy},
-                                     MainMenu, game.assets.font, scaledCharacterSize(s, 16));
-    game.ui.editorNameField.setUpField({800.0f * s.sx, 60.0f * s.sy}, {390.0f * s.sx, 30.0f * s.sy}, Editor,
-                                       game.assets.font, scaledCharacterSize(s, 16));
+    placeSearchIcon(game);
+    const WidgetPlace menuField = menuNameFieldPlace(game.layout);
+    game.ui.menuNameField.setUpField(menuField.position, menuField.size, MainMenu, game.assets.font,
+                                     menuField.characterSize);
+    const WidgetPlace editorField = editorNameFieldPlace(game.layout);
+    game.ui.editorNameField.setUpField(editorField.position, editorField.size, Editor, game.assets.font,
+                                       editorField.characterSize);
 }
 
 } // namespace
@@ -185,11 +242,28 @@ void buildInterface(Game& game, const std::string& firstLevel)
     setUpPanel(game);
     for (int index : buttonSetUpOrder)
         setUpButton(game, index);
+    showVolumes(game);
     setUpFields(game);
     game.record.bestActionCounts = readProgress();
     if (!firstLevel.empty())
         openLevel(game, firstLevel, true);
     game.assets.soundBank.startMusic();
+}
+
+void relayOut(Game& game, const LayoutScale& scale)
+{
+    game.layout = scale;
+    placeTexts(game);
+    placePanel(game);
+    placeButtonsAndFields(game);
+    placeSearchIcon(game);
+    placeLevelTitle(game);
+    placeResultText(game);
+    placeResultCounts(game);
+    placeSelectedLevelProgress(game);
+    // What glides is put where it is heading: a glide under way ends at once.
+    settle(game.view.field, game.world, game.layout);
+    game.view.field.hoverPoint = FieldView().hoverPoint;
 }
 
 void openLevel(Game& game, const std::string& name, bool full)
@@ -207,11 +281,23 @@ void showLevelSettings(Game& game)
     game.ui.buttons[SeedButton].setLabel(seedCaption(game.world.moveSeed));
 }
 
+void showVolumes(Game& game)
+{
+    const SoundBank& sound = game.assets.soundBank;
+    game.ui.buttons[EffectsVolumeLabel].setLabel(effectsVolumeCaption(sound.effectsVolume));
+    game.ui.buttons[MusicVolumeLabel].setLabel(musicVolumeCaption(sound.musicVolume));
+}
+
 void showLevelTitle(Game& game, const std::string& name)
+{
+    game.view.titleText.setString(toDisplayString(name));
+    placeLevelTitle(game);
+}
+
+void placeLevelTitle(Game& game)
 {
     const LayoutScale& s = game.layout;
     sf::Text& title = game.view.titleText;
-    title.setString(toDisplayString(name));
     const float width = shownWidth(title);
     game.view.titleBox.setSize({width + 60.0f * s.sx, 50.0f * s.sy});
     title.setPosition(s.W / 2.0f - width / 2.0f, 0.0f);
