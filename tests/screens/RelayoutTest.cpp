@@ -46,9 +46,12 @@ std::string layoutDump(const Game& game)
 {
     std::ostringstream out;
     const FieldView& field = game.view.field;
-    for (const FieldView::ObjectGlide& object : field.objects)
+    for (const FieldView::ObjectGlide& object : field.objects) {
         if (object.shown)
-            out << "object at " << object.pos << " load at " << object.loadPos << "\n";
+            out << "object at " << object.pos << "\n";
+        if (isLoadedBox(object.shown.type))
+            out << "load at " << object.loadPos << "\n";
+    }
     for (const FieldView::EnemyGlide& enemy : field.enemies)
         out << "enemy at " << enemy.pos << "\n";
     out << "player at " << field.markerPos << "\n";
