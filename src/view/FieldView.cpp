@@ -11,8 +11,21 @@ const sf::Vector2f aboveTheBox(0.0f, raiseOffset);
 // The records of the enemies still in the world, in its order, each new one
 // resting where it stands. Both lists grow at the end in the order of the
 // enemies' numbers, so one walk through both finds every record.
+bool sameEnemies(const FieldView& view, const World& world)
+{
+    if (view.enemies.size() != world.enemies.size())
+        return false;
+    for (std::size_t i = 0; i < view.enemies.size(); ++i)
+        if (view.enemies[i].id != world.enemies[i].id)
+            return false;
+    return true;
+}
+
 void keepEnemyRecords(FieldView& view, const World& world, const LayoutScale& layout)
 {
+    // Most passes nobody came or went.
+    if (sameEnemies(view, world))
+        return;
     std::vector<FieldView::EnemyGlide> kept;
     kept.reserve(world.enemies.size());
     auto record = view.enemies.begin();
@@ -46,13 +59,14 @@ void takeArrival(FieldView& view, const World& world, const FieldView::Arrival& 
 // What changed on a cell without the rules saying where it came from. A box
 // that lost its load stays where it is; anything else is new and appears
 // where it stands, a load on it too, as a load puts them.
-void takeChange(FieldView::ObjectGlide& glide, const GameObject& now, sf::Vector2f standing)
+void takeChange(FieldView::ObjectGlide& glide, const World& world, Cell cell, const LayoutScale& layout)
 {
+    const GameObject& now = world.tileAt(cell).object;
     if (glide.shown == now)
         return;
     const bool boxLostItsLoad = isLoadedBox(glide.shown.type) && now.type == BoxKind;
     if (now && !boxLostItsLoad)
-        glide.pos = glide.loadPos = standing;
+        glide.pos = glide.loadPos = cellStandingPoint(world, cell, layout);
     glide.shown = now;
 }
 
@@ -89,8 +103,7 @@ void catchUp(FieldView& view, const World& world, const LayoutScale& layout)
     view.arrivals.clear();
     for (int col = 0; col < gridColumns; ++col)
         for (int row = 0; row < gridRows; ++row)
-            takeChange(view.objects[tileIndex(col, row)], world.tileAt(col, row).object,
-                       cellStandingPoint(world, {col, row}, layout));
+            takeChange(view.objects[tileIndex(col, row)], world, {col, row}, layout);
     keepEnemyRecords(view, world, layout);
     if (view.figureJumps)
         view.markerPos = figureRestingPoint(world, layout);
