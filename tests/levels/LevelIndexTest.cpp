@@ -1,9 +1,13 @@
 #include "levels/LevelIndex.h"
 #include "support/CapturedErrors.h"
+#include "support/FileSizeLimit.h"
+#include "support/Processes.h"
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -114,4 +118,43 @@ TEST_F(LevelIndexTest, AddWithoutIndexReportsAndCreatesNothing)
 {
     EXPECT_EQ(addCapturingErrors("abc"), "Could not load level");
     EXPECT_FALSE(std::filesystem::exists(indexPath()));
+}
+
+TEST_F(LevelIndexTest, AnIndexWriteCutShortLeavesTheOldIndex)
+{
+    std::string before;
+    for (int level = 1; before.size() < 300; ++level)
+        before += "Level " + std::to_string(level) + "\n";
+    writeIndex(before);
+    const std::string errors = errorsWrittenBy([&] {
+        const FileSizeLimit fullDisk(before.size() + 3);
+        addToLevelIndex("Neuling");
+    });
+    EXPECT_NE(errors, "");
+    EXPECT_EQ(indexBytes(), before);
+}
+
+TEST_F(LevelIndexTest, ProcessesAddingAtOnceListEveryNameOnce)
+{
+    writeIndex("1\n");
+    std::vector<std::function<bool()>> adders;
+    for (int process = 0; process < 4; ++process)
+        adders.push_back([process] {
+            for (int i = 0; i < 25; ++i) {
+                addToLevelIndex("shared " + std::to_string(i));
+                addToLevelIndex("own " + std::to_string(process) + "-" + std::to_string(i));
+            }
+            return true;
+        });
+    ASSERT_TRUE(runInProcesses(adders));
+    Names names = readLevelIndex();
+    std::sort(names.begin(), names.end());
+    Names expected{"1"};
+    for (int i = 0; i < 25; ++i) {
+        expected.push_back("shared " + std::to_string(i));
+        for (int process = 0; process < 4; ++process)
+            expected.push_back("own " + std::to_string(process) + "-" + std::to_string(i));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }

@@ -96,15 +96,53 @@ TEST_F(Progress, OneActionIsOneMove)
     EXPECT_EQ(menuLine("play"), "Gel\xF6st in 1 Zug");
 }
 
-TEST_F(Progress, AGarbledFileCountsAsEmptyAndIsReplacedByTheNextWin)
+TEST_F(Progress, TwoGamesWinningDifferentLevelsKeepBothBests)
 {
-    std::ofstream(progressPath, std::ios::binary) << std::string("\x00\xFFplay 7\n\x7F", 11);
-    startGame();
-    EXPECT_EQ(menuLine("play"), "Noch nicht gel\xF6st");
+    std::unique_ptr<Game> first = std::move(game);
+    ScriptedInput* firstInput = input;
+    startGame();  // reads the same progress file as the first
     play(goalNearby());
     win("DD");
-    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
-    EXPECT_EQ(progressFile(), "1 play\n");
+    std::swap(game, first);
+    std::swap(input, firstInput);
+    play(goalNearby(), "andere");
+    win("ADDD");
+    EXPECT_EQ(progressFile(), "3 andere\n1 play\n");
+}
+
+TEST_F(Progress, WindowsLineEndsAreReadAndTheOtherBestsKept)
+{
+    std::ofstream(progressPath, std::ios::binary) << "7 Zwei\r\n9 Fremd\r\n";
+    startGame();
+    EXPECT_EQ(menuLine("Zwei"), "Gel\xF6st in 7 Z\xFCgen");
+    play(goalNearby());
+    win("DD");
+    EXPECT_EQ(progressFile(), "9 Fremd\n7 Zwei\n1 play\n");
+}
+
+TEST_F(Progress, AFileThatCannotBeReadWhollyIsNeverReplaced)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string oversized;
+    while (oversized.size() <= (1u << 20))
+        oversized += "5 Weit\n";
+    const Case cases[] = {
+        {"garbled", std::string("\x00\xFFplay 7\n\x7F", 11)},
+        {"a record and a garbled line", "4 Zwei\nZwei vier\n"},
+        {"over 1 MiB", oversized},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(progressPath, std::ios::binary | std::ios::trunc) << c.bytes;
+        startGame();
+        play(goalNearby());
+        win("ADDD");
+        EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 3") << c.what;
+        EXPECT_TRUE(progressFile() == c.bytes) << c.what;
+        EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen") << c.what;
+    }
 }
 
 TEST_F(Progress, AnUnwritableFileKeepsTheBestForTheRun)

@@ -1,11 +1,15 @@
 #include "levels/LevelTool.h"
+#include "support/FileSizeLimit.h"
+#include "support/HostileFiles.h"
 #include "support/LevelBytes.h"
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,6 +174,39 @@ TEST_F(LevelTool, RenderRefusesWhatItCannotDo)
         EXPECT_TRUE(contains(run.err, c.complaint)) << run.err;
     }
     EXPECT_FALSE(fs::exists("a.png"));
+}
+
+TEST_F(LevelTool, RenderRefusesAnOutputThatIsNoPlainFile)
+{
+    const std::string level = writeLevel("1", cleanLevel());
+    const FifoReader pipe("pipe.png");
+    const ToolRun toPipe = runTool({"render", level, "pipe.png"});
+    EXPECT_EQ(toPipe.status, 2);
+    EXPECT_TRUE(contains(toPipe.err, "pipe.png: ")) << toPipe.err;
+    EXPECT_EQ(pipe.bytesRead(), 0u);
+    const ToolRun toDevice = runTool({"render", level, "/dev/full"});
+    EXPECT_EQ(toDevice.status, 2);
+    EXPECT_TRUE(contains(toDevice.err, "/dev/full: ")) << toDevice.err;
+}
+
+TEST_F(LevelTool, RenderOnAFullDiskExitsTwoAndKeepsTheOldPicture)
+{
+    const std::string level = writeLevel("1", cleanLevel());
+    std::ofstream("one.png", std::ios::binary) << "the old picture";
+    ToolRun run;
+    {
+        const FileSizeLimit fullDisk(8192);
+        run = runTool({"render", level, "one.png"});
+    }
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(contains(run.err, "one.png: ")) << run.err;
+    std::ifstream picture("one.png", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(picture), {}), "the old picture");
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"assets", "level", "one.png", "sounds"}));
 }
 
 TEST_F(LevelTool, RenderNeedsTheAtlas)

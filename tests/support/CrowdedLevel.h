@@ -1,0 +1,9 @@
+#pragma once
+
+#include "support/LevelBytes.h"
+
+// Up to 186 land enemies in rows between rocks, none of whom can ever reach
+// the player on the open ground below, and no goal. Each turn every enemy
+// tries a random step along its row, so a search meets new states at every
+// depth and never ends by itself, and every state holds every enemy.
+LevelBytes crowdedLevel(int enemies);
