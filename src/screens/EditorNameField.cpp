@@ -20,7 +20,8 @@ void saveOnEnter(Game& game)
 {
     game.soundBank.playEffect(Effect::Click);
     const std::string text = game.editorNameField.labelText();
-    saveEditedLevel(game, text.empty() ? game.levelName : text);
+    if (!answerOverwriteQuestion(game))
+        saveEditedLevel(game, text.empty() ? game.levelName : text);
     endNameInput(game, game.editorNameField);
 }
 

@@ -125,6 +125,9 @@ void setUpTextsAndMarkers(Game& game)
     game.resultCountsText.setFont(game.font);
     game.resultCountsText.setCharacterSize(scaledCharacterSize(28));
     game.resultCountsText.setFillColor(sf::Color::White);
+    game.resultNoticeText.setFont(game.font);
+    game.resultNoticeText.setCharacterSize(scaledCharacterSize(24));
+    game.resultNoticeText.setFillColor(sf::Color(255, 220, 120));
     game.progressText.setFont(game.font);
     game.progressText.setCharacterSize(scaledCharacterSize(20));
     game.progressText.setFillColor(sf::Color::Black);

@@ -121,9 +121,25 @@ for target in existing dangling; do
     check "the $target index link stays a link" links_to "$index_link" "$outside"
     check "one line on stderr names the linked index" \
         test "$(wc -l <"$work/stderr")" -eq 1 -a -n "$(grep -F "$index_link" "$work/stderr")"
-    check "levels are still seeded beside a $target linked index" \
-        same_bytes "$shipped/level/1.txt" "$linked/.local/share/quelmarsh/level/1.txt"
+    check "no level is added beside a $target linked index, which could not list it" \
+        test ! -e "$linked/.local/share/quelmarsh/level/1.txt"
 done
+
+# --- a level that is a link is left alone --------------------------------------
+linked=$work/linked-level
+mkdir -p "$linked/.local/share/quelmarsh/level"
+printf 'mine, elsewhere' >"$work/outside-level"
+level_link=$linked/.local/share/quelmarsh/level/1.txt
+ln -s "$work/outside-level" "$level_link"
+start "$launcher" HOME="$linked"
+check "a start with a linked level succeeds" test "$status" -eq 0
+check "a linked level is not written through" has_bytes "$work/outside-level" 'mine, elsewhere'
+check "the level link stays a link" links_to "$level_link" "$work/outside-level"
+check "one line on stderr names the linked level" \
+    test "$(wc -l <"$work/stderr")" -eq 1 -a -n "$(grep -F "$level_link" "$work/stderr")"
+check "the other levels are seeded beside a linked one" \
+    same_bytes "$shipped/level/$(sed -n 2p "$shipped/level/l_summary.txt").txt" \
+    "$linked/.local/share/quelmarsh/level/$(sed -n 2p "$shipped/level/l_summary.txt").txt"
 
 # --- the player plays and edits ----------------------------------------------
 # The second and third shipped levels, by their names in the shipped index.

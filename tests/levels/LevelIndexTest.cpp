@@ -114,9 +114,9 @@ TEST_F(LevelIndexTest, AddOfAListedNameLeavesTheFileByteForByte)
     }
 }
 
-TEST_F(LevelIndexTest, AddWithoutIndexReportsAndCreatesNothing)
+TEST_F(LevelIndexTest, AddWithoutIndexCreatesNothing)
 {
-    EXPECT_EQ(addCapturingErrors("abc"), "Could not load level");
+    EXPECT_EQ(addToLevelIndex("abc").outcome, IndexUpdate::NoIndex);
     EXPECT_FALSE(std::filesystem::exists(indexPath()));
 }
 
@@ -126,11 +126,13 @@ TEST_F(LevelIndexTest, AnIndexWriteCutShortLeavesTheOldIndex)
     for (int level = 1; before.size() < 300; ++level)
         before += "Level " + std::to_string(level) + "\n";
     writeIndex(before);
-    const std::string errors = errorsWrittenBy([&] {
+    IndexUpdate update{IndexUpdate::Listed, ""};
+    {
         const FileSizeLimit fullDisk(before.size() + 3);
-        addToLevelIndex("Neuling");
-    });
-    EXPECT_NE(errors, "");
+        update = addToLevelIndex("Neuling");
+    }
+    EXPECT_EQ(update.outcome, IndexUpdate::Failed);
+    EXPECT_NE(update.failure.find("l_summary.txt"), std::string::npos) << update.failure;
     EXPECT_EQ(indexBytes(), before);
 }
 
@@ -140,11 +142,13 @@ TEST_F(LevelIndexTest, ProcessesAddingAtOnceListEveryNameOnce)
     std::vector<std::function<bool()>> adders;
     for (int process = 0; process < 4; ++process)
         adders.push_back([process] {
+            bool allListed = true;
             for (int i = 0; i < 25; ++i) {
-                addToLevelIndex("shared " + std::to_string(i));
-                addToLevelIndex("own " + std::to_string(process) + "-" + std::to_string(i));
+                for (const std::string& name : {"shared " + std::to_string(i),
+                                                "own " + std::to_string(process) + "-" + std::to_string(i)})
+                    allListed = addToLevelIndex(name).outcome == IndexUpdate::Listed && allListed;
             }
-            return true;
+            return allListed;
         });
     ASSERT_TRUE(runInProcesses(adders));
     Names names = readLevelIndex();

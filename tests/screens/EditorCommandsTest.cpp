@@ -145,7 +145,8 @@ TEST_F(EditorNameField, WithoutIndexTheLevelIsSavedAndTitledButNoIndexIsMade)
 {
     fs::remove("level/l_summary.txt");
     retype("abc");
-    EXPECT_EQ(errorsWrittenBy([&] { clickOn(game->buttons[SaveButton]); }), "Could not load level");
+    EXPECT_EQ(errorsWrittenBy([&] { clickOn(game->buttons[SaveButton]); }),
+              "Saved level \"abc\" but could not list it: level/l_summary.txt does not exist\n");
     EXPECT_EQ(levelFile("abc").size(), levelFormat::fileLength);
     EXPECT_EQ(title(*game), "abc");
     EXPECT_FALSE(fs::exists("level/l_summary.txt"));
@@ -220,7 +221,7 @@ TEST_F(EditorNameField, TheLevelBeingEditedIsOverwrittenAtOnceAndAnotherNameEnds
     writeLevel("zwei", LevelBytes("00d"));
     paint(Rock, 6, 6);
     retype("1");
-    clickOn(game->buttons[SaveButton]);
+    pass(scripted::textEntered(13));
     EXPECT_EQ(nameField(), "1");
     EXPECT_EQ(levelFile("1"), levelFileBytes(*game));
     retype("zwei");

@@ -3,6 +3,7 @@
 #include "base/TextCodec.h"
 #include "levels/ProgressFile.h"
 #include "play/PlaySituations.h"
+#include "support/CapturedErrors.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@ protected:
         restPointerOnField();
     }
     std::string counts() const { return toWindows1252(game->resultCountsText.getString()); }
+    std::string notice() const { return toWindows1252(game->resultNoticeText.getString()); }
     std::string progressFile() const
     {
         std::ifstream file(progressPath, std::ios::binary);
@@ -117,6 +119,7 @@ TEST_F(Progress, WindowsLineEndsAreReadAndTheOtherBestsKept)
     EXPECT_EQ(menuLine("Zwei"), "Gel\xF6st in 7 Z\xFCgen");
     play(goalNearby());
     win("DD");
+    EXPECT_EQ(notice(), "");
     EXPECT_EQ(progressFile(), "9 Fremd\n7 Zwei\n1 play\n");
 }
 
@@ -140,6 +143,7 @@ TEST_F(Progress, AFileThatCannotBeReadWhollyIsNeverReplaced)
         play(goalNearby());
         win("ADDD");
         EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 3") << c.what;
+        EXPECT_EQ(notice(), "Bestleistung nicht gespeichert") << c.what;
         EXPECT_TRUE(progressFile() == c.bytes) << c.what;
         EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen") << c.what;
     }
@@ -149,10 +153,18 @@ TEST_F(Progress, AnUnwritableFileKeepsTheBestForTheRun)
 {
     fs::create_directory(progressPath);
     play(goalNearby());
-    win("ADDD");
+    const std::string errors = errorsWrittenBy([&] { win("ADDD"); });
+    EXPECT_EQ(errors, "Could not save the best for level \"play\": progress.txt: is a folder; it is left as it is\n");
     EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 3");
+    EXPECT_EQ(notice(), "Bestleistung nicht gespeichert");
     EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen");
     EXPECT_TRUE(fs::is_directory(progressPath));
+    // Once the file can be written, the next win puts the best there.
+    fs::remove(progressPath);
+    play(goalNearby());
+    win("ADDD");
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(progressFile(), "3 play\n");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "levels/LevelTool.h"
+#include "support/CrowdedLevel.h"
 #include "support/FileSizeLimit.h"
 #include "support/HostileFiles.h"
 #include "support/LevelBytes.h"
@@ -400,6 +401,22 @@ TEST_F(LevelTool, SolveSaysWhenNoSequenceWinsOrNoneWasFoundWithinTheBound)
     EXPECT_EQ(runTool({"solve", "--max-states", "2", corridor}).out, "dd\n2 actions, 2 states explored\n");
 }
 
+TEST_F(LevelTool, SolveStopsAtItsMemoryBoundOnALevelWithManyEnemies)
+{
+    // Each state holds all 175 enemies, about a kilobyte, so a megabyte
+    // keeps fewer than a thousand states, and the search never ends by itself.
+    const std::string crowded = writeLevel("crowded", crowdedLevel(175));
+    const ToolRun run = runTool({"solve", crowded, "--max-states", "20000000", "--max-memory", "1"});
+    EXPECT_EQ(run.status, 1);
+    const std::string stopped = "no winning sequence found within the memory bound of 1 MB: ";
+    ASSERT_EQ(run.out.rfind(stopped, 0), 0u) << run.out;
+    const int states = std::stoi(run.out.substr(stopped.size()));
+    EXPECT_GT(states, 200);
+    EXPECT_LT(states, 1024);
+    // And the small level beside it is solved within the same bound.
+    EXPECT_EQ(runTool({"solve", writeLevel("two", twoStepsToTheGoal()), "--max-memory", "1"}).status, 0);
+}
+
 TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
 {
     const std::string level = writeLevel("two", twoStepsToTheGoal());
@@ -408,6 +425,7 @@ TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
         std::string complaint;
     };
     const std::string badBound = "--max-states needs a whole number from 1 to 20000000";
+    const std::string badMemory = "--max-memory needs a number of megabytes from 1 to 65536";
     const Case cases[] = {
         {{"solve"}, "solve needs one level FILE"},
         {{"solve", level, level}, "solve needs one level FILE"},
@@ -416,6 +434,10 @@ TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
         {{"solve", level, "--max-states", "-5"}, badBound},
         {{"solve", level, "--max-states", "1e6"}, badBound},
         {{"solve", level, "--max-states", "20000001"}, badBound},
+        {{"solve", level, "--max-memory"}, badMemory},
+        {{"solve", level, "--max-memory", "0"}, badMemory},
+        {{"solve", level, "--max-memory", "65537"}, badMemory},
+        {{"solve", level, "--max-memory", "1.5"}, badMemory},
         {{"solve", "level/missing.txt"}, "level/missing.txt: cannot be read: no such file"},
     };
     for (const Case& c : cases) {
