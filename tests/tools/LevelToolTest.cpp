@@ -224,7 +224,7 @@ TEST_F(LevelTool, HelpDescribesEveryCommand)
     const ToolRun run = runTool({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* part : {"check FILE...", "render FILE OUT.png [--scale S]", "play FILE SEQUENCE",
-                             "solve FILE [--max-states N]", "preset_", "Exit status"})
+                             "solve FILE [--max-states N] [--max-memory MB]", "preset_", "Exit status"})
         EXPECT_TRUE(contains(run.out, part)) << part;
     EXPECT_EQ(run.err, "");
 }

@@ -58,12 +58,12 @@ constexpr const char* help =
     "    prints it alone on the first line, as play takes it, and the number\n"
     "    of actions and of states explored on the second. Keeps at most N\n"
     "    states (default 2000000, at most 20000000) in at most MB megabytes\n"
-    "    (default 1024, at most 65536). A state takes about 11 bytes and 6\n"
-    "    more for each enemy, and 40 to 100 bytes of table and links: about\n"
-    "    100 bytes without enemies, 1.1 KB with 175. A search that takes more\n"
-    "    than a few seconds reports its depth, states and memory on stderr\n"
-    "    about once a second. Exit status 1 when no winning sequence was\n"
-    "    found among the states kept.\n";
+    "    (default 1024, at most 65536). A state takes its encoding, about 11\n"
+    "    bytes and 6 more for each enemy, and 40 to 75 bytes of table and\n"
+    "    links: about 100 bytes without enemies, 1.1 KB with 175. A search\n"
+    "    that takes more than a few seconds reports its depth, states and\n"
+    "    memory on stderr about once a second. Exit status 1 when no winning\n"
+    "    sequence was found among the states kept.\n";
 
 // The bytes of a file, or why they cannot be had.
 struct FileBytes {

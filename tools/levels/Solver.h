@@ -23,7 +23,7 @@ struct SolveResult {
 };
 
 // A kept state costs its encoding (about 11 bytes, and about 6 more for each
-// enemy) and about 40 to 100 bytes of table and links, so the memory bound is
+// enemy) and 40 to 75 bytes of table and links, so the memory bound is
 // the one that holds on levels with many enemies.
 constexpr std::size_t defaultMaxStates = 2'000'000;
 constexpr std::size_t largestMaxStates = 20'000'000;
