@@ -115,6 +115,9 @@ std::optional<std::string> recordWin(BestActionCounts& counts, const std::string
                                      const std::string& path)
 {
     keepBest(counts, level, actions);
+    // A line the reader refuses would keep the file from ever being replaced.
+    if (!readLine(std::to_string(actions) + " " + level))
+        return "the level's name \"" + level + "\" cannot be kept in " + path;
     std::string failure;
     const std::unique_ptr<FileLock> lock = FileLock::acquire(path, failure);
     if (!lock)

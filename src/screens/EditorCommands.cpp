@@ -82,9 +82,9 @@ void saveWithoutAsking(Game& game, const std::string& name)
 // under the hint.
 void saveTypedName(Game& game)
 {
-    const std::string text = game.editorNameField.labelText();
     if (answerOverwriteQuestion(game))
         return;
+    const std::string text = game.editorNameField.labelText();
     if (text.empty())
         game.editorNameField.setLabel(noNameHint);
     else if (text.size() < minimumNameLength)

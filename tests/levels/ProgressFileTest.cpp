@@ -115,6 +115,15 @@ TEST_F(ProgressFile, TheBestOfRepeatedLinesCounts)
     EXPECT_EQ(readProgress(), (BestActionCounts{{"a", 3}}));
 }
 
+TEST_F(ProgressFile, ANameTheFileCannotHoldIsNotWritten)
+{
+    writeFile("4 old\n");
+    BestActionCounts counts;
+    EXPECT_TRUE(recordWin(counts, "tab\there", 3));
+    EXPECT_EQ(fileBytes(), "4 old\n");
+    EXPECT_EQ(counts, (BestActionCounts{{"tab\there", 3}}));
+}
+
 TEST_F(ProgressFile, AFailedWriteLeavesTheOldFile)
 {
     writeFile("4 old\n");
