@@ -78,13 +78,11 @@ void saveWithoutAsking(Game& game, const std::string& name)
     }
 }
 
-// The hints become the field's text; saving again without editing saves
-// under the hint.
 void saveTypedName(Game& game)
 {
     if (answerOverwriteQuestion(game))
         return;
-    const std::string text = game.editorNameField.labelText();
+    const std::string text = typedLevelName(game);
     if (text.empty())
         game.editorNameField.setLabel(noNameHint);
     else if (text.size() < minimumNameLength)
@@ -94,6 +92,15 @@ void saveTypedName(Game& game)
 }
 
 } // namespace
+
+std::string typedLevelName(const Game& game)
+{
+    const std::string text = game.editorNameField.labelText();
+    for (const char* hint : {noNameHint, shortNameHint, refusedNameHint, saveFailedHint, overwriteQuestion})
+        if (text == hint)
+            return "";
+    return text;
+}
 
 void clearField(Game& game)
 {
@@ -111,9 +118,7 @@ void clearField(Game& game)
 
 void cycleGroup(Game& game)
 {
-    game.currentGroup = (game.currentGroup + 1) % 3;
-    pointGroupTextures(game, game.currentGroup);
-    showGroupOnPalette(game);
+    useGroup(game, (game.currentGroup + 1) % 3);
 }
 
 void saveEditedLevel(Game& game, const std::string& name)

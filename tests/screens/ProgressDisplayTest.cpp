@@ -13,8 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The goal lies two cells right of the player's start: one step and a
-// request toward it win in one action.
+// The goal lies two cells right of the player's start: one step and the
+// request toward it win in two actions; the request that wins counts, as in
+// the level tool.
 LevelBytes goalNearby() { return aroundStart().set(12, 10, "00o"); }
 
 class Progress : public PlayField {
@@ -53,23 +54,23 @@ TEST_F(Progress, AWinShowsItsActionsAndKeepsTheFewest)
 {
     play(goalNearby());
     win("ADDD");
-    EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 3");
-    EXPECT_EQ(progressFile(), "3 play\n");
+    EXPECT_EQ(counts(), "Z\xFCge: 4   Bestleistung: 4");
+    EXPECT_EQ(progressFile(), "4 play\n");
     playAgain();
     win("DD");
-    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
-    EXPECT_EQ(progressFile(), "1 play\n");
+    EXPECT_EQ(counts(), "Z\xFCge: 2   Bestleistung: 2");
+    EXPECT_EQ(progressFile(), "2 play\n");
     playAgain();
     win("ADDD");
-    EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 1");
-    EXPECT_EQ(progressFile(), "1 play\n");
+    EXPECT_EQ(counts(), "Z\xFCge: 4   Bestleistung: 2");
+    EXPECT_EQ(progressFile(), "2 play\n");
 }
 
 TEST_F(Progress, ActionsTakenBackDoNotCount)
 {
     play(goalNearby());
     win("DAZD");
-    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
+    EXPECT_EQ(counts(), "Z\xFCge: 2   Bestleistung: 2");
 }
 
 TEST_F(Progress, ALossShowsNoCountsAndRecordsNothing)
@@ -85,16 +86,30 @@ TEST_F(Progress, TheMenuShowsTheBestOfTheSelectedLevelAfterTheGameStartsAgain)
 {
     play(goalNearby());
     win("ADDD");
-    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 4 Z\xFCgen");
     startGame();
-    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 4 Z\xFCgen");
     EXPECT_EQ(menuLine("1"), "Noch nicht gel\xF6st");
 }
 
 TEST_F(Progress, OneActionIsOneMove)
 {
+    play(aroundStart().set(11, 10, "00o"));
+    win("D");
+    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 1 Zug");
+}
+
+// Counts kept before the winning request was counted are one short; they
+// stay the best, and the file is read as it is.
+TEST_F(Progress, ABestWrittenOneShortStaysTheBest)
+{
+    std::ofstream(progressPath, std::ios::binary) << "1 play\n";
+    startGame();
     play(goalNearby());
     win("DD");
+    EXPECT_EQ(counts(), "Z\xFCge: 2   Bestleistung: 1");
+    EXPECT_EQ(progressFile(), "1 play\n");
     EXPECT_EQ(menuLine("play"), "Gel\xF6st in 1 Zug");
 }
 
@@ -109,7 +124,7 @@ TEST_F(Progress, TwoGamesWinningDifferentLevelsKeepBothBests)
     std::swap(input, firstInput);
     play(goalNearby(), "andere");
     win("ADDD");
-    EXPECT_EQ(progressFile(), "3 andere\n1 play\n");
+    EXPECT_EQ(progressFile(), "4 andere\n2 play\n");
 }
 
 TEST_F(Progress, WindowsLineEndsAreReadAndTheOtherBestsKept)
@@ -120,7 +135,7 @@ TEST_F(Progress, WindowsLineEndsAreReadAndTheOtherBestsKept)
     play(goalNearby());
     win("DD");
     EXPECT_EQ(notice(), "");
-    EXPECT_EQ(progressFile(), "9 Fremd\n7 Zwei\n1 play\n");
+    EXPECT_EQ(progressFile(), "9 Fremd\n7 Zwei\n2 play\n");
 }
 
 TEST_F(Progress, AFileThatCannotBeReadWhollyIsNeverReplaced)
@@ -142,10 +157,10 @@ TEST_F(Progress, AFileThatCannotBeReadWhollyIsNeverReplaced)
         startGame();
         play(goalNearby());
         win("ADDD");
-        EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 3") << c.what;
+        EXPECT_EQ(counts(), "Z\xFCge: 4   Bestleistung: 4") << c.what;
         EXPECT_EQ(notice(), "Bestleistung nicht gespeichert") << c.what;
         EXPECT_TRUE(progressFile() == c.bytes) << c.what;
-        EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen") << c.what;
+        EXPECT_EQ(menuLine("play"), "Gel\xF6st in 4 Z\xFCgen") << c.what;
     }
 }
 
@@ -155,16 +170,16 @@ TEST_F(Progress, AnUnwritableFileKeepsTheBestForTheRun)
     play(goalNearby());
     const std::string errors = errorsWrittenBy([&] { win("ADDD"); });
     EXPECT_EQ(errors, "Could not save the best for level \"play\": progress.txt: is a folder; it is left as it is\n");
-    EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 3");
+    EXPECT_EQ(counts(), "Z\xFCge: 4   Bestleistung: 4");
     EXPECT_EQ(notice(), "Bestleistung nicht gespeichert");
-    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 4 Z\xFCgen");
     EXPECT_TRUE(fs::is_directory(progressPath));
     // Once the file can be written, the next win puts the best there.
     fs::remove(progressPath);
     play(goalNearby());
     win("ADDD");
     EXPECT_EQ(notice(), "");
-    EXPECT_EQ(progressFile(), "3 play\n");
+    EXPECT_EQ(progressFile(), "4 play\n");
 }
 
 } // namespace
