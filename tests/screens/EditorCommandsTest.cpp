@@ -75,7 +75,8 @@ TEST_F(EditorNameField, SaveButtonNeedsThreeCharactersWhileEnterSavesAnyName)
 TEST_F(EditorNameField, AHintInTheFieldCountsAsEmpty)
 {
     const std::string index = fileBytes("level/l_summary.txt");
-    for (const std::string typed : {"", "ab", "l_summary"}) {
+    fs::create_directories("level/Ordner.txt/inside");  // a save under "Ordner" fails
+    for (const std::string typed : {"", "ab", "l_summary", "Ordner"}) {
         SCOPED_TRACE(typed);
         retype(typed);
         clickOn(game->buttons[SaveButton]);
