@@ -14,19 +14,6 @@ namespace {
 
 const char* const bestNotSavedNotice = "Bestleistung nicht gespeichert";
 
-// Centred just under the big result text, which is 60 pixels high on every
-// screen, and the notice under them.
-void placeUnderResult(Game& game)
-{
-    const LayoutScale& s = layout();
-    sf::Text& counts = game.resultCountsText;
-    const float top = game.resultText.getPosition().y + static_cast<float>(game.resultText.getCharacterSize());
-    counts.setPosition(s.W * 0.5f - shownWidth(counts) * 0.5f, top + 10.0f * s.sy);
-    sf::Text& notice = game.resultNoticeText;
-    notice.setPosition(s.W * 0.5f - shownWidth(notice) * 0.5f,
-                       counts.getPosition().y + static_cast<float>(counts.getCharacterSize()) + 10.0f * s.sy);
-}
-
 // The progress file is the player's only record; a win that cannot go into
 // it is kept in memory for this run, and the game goes on.
 int recordBest(Game& game, int actions)
@@ -48,7 +35,20 @@ void showLevelEnd(Game& game, int actions)
     if (!levelLost(game))
         counts = actionCountCaption(actions) + "   " + bestCountCaption(recordBest(game, actions));
     game.resultCountsText.setString(toDisplayString(counts));
-    placeUnderResult(game);
+    placeResultCounts(game);
+}
+
+// Centred just under the big result text, which is 60 pixels high on every
+// screen, and the notice under them.
+void placeResultCounts(Game& game)
+{
+    const LayoutScale& s = layout();
+    sf::Text& counts = game.resultCountsText;
+    const float top = game.resultText.getPosition().y + static_cast<float>(game.resultText.getCharacterSize());
+    counts.setPosition(s.W * 0.5f - shownWidth(counts) * 0.5f, top + 10.0f * s.sy);
+    sf::Text& notice = game.resultNoticeText;
+    notice.setPosition(s.W * 0.5f - shownWidth(notice) * 0.5f,
+                       counts.getPosition().y + static_cast<float>(counts.getCharacterSize()) + 10.0f * s.sy);
 }
 
 void showSelectedLevelProgress(Game& game)
@@ -60,8 +60,13 @@ void showSelectedLevelProgress(Game& game)
     const sf::String shown = toDisplayString(line);
     if (game.progressText.getString() == shown)
         return;
-    const LayoutScale& s = layout();
     game.progressText.setString(shown);
-    // Centred under the selector, which spans 600 design units from 400.
+    placeSelectedLevelProgress(game);
+}
+
+// Centred under the selector, which spans 600 design units from 400.
+void placeSelectedLevelProgress(Game& game)
+{
+    const LayoutScale& s = layout();
     game.progressText.setPosition(s.menuLeft + 700.0f * s.sx - shownWidth(game.progressText) * 0.5f, 655.0f * s.sy);
 }
