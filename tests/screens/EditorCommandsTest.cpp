@@ -100,6 +100,37 @@ TEST_F(EditorNameField, AHintInTheFieldCountsAsEmpty)
     EXPECT_EQ(fileBytes("level/l_summary.txt"), index);
 }
 
+// Typing over a hint or the question starts a new name: a character
+// replaces it, backspace empties the field, a refused character leaves it.
+TEST_F(EditorNameField, TypingOverAHintReplacesIt)
+{
+    fs::create_directories("level/Ordner.txt/inside");  // a save under "Ordner" fails
+    writeLevel("zwei", LevelBytes("00d"));
+    struct Case {
+        sf::Uint32 unicode;
+        std::optional<std::string> after;  // nothing: the hint stays
+    };
+    const Case cases[] = {{'x', "x"}, {0xE4, "\xE4"}, {8, ""}, {' ', std::nullopt}, {'/', std::nullopt}};
+    for (const std::string typed : {"", "ab", "l_summary", "Ordner", "zwei"}) {
+        for (const Case& c : cases) {
+            retype(typed);
+            errorsWrittenBy([&] { clickOn(game->buttons[SaveButton]); });
+            const std::string hint = nameField();
+            ASSERT_NE(hint, typed);
+            clickOn(game->editorNameField);
+            pass(scripted::textEntered(c.unicode));
+            EXPECT_EQ(nameField(), c.after.value_or(hint)) << hint << " + " << std::hex << c.unicode;
+        }
+    }
+    // What is typed after the first character goes on as usual.
+    retype("ab");
+    clickOn(game->buttons[SaveButton]);
+    clickOn(game->editorNameField);
+    typeText("xyz");
+    EXPECT_EQ(nameField(), "xyz");
+    EXPECT_EQ(game->levelName, "1");
+}
+
 TEST_F(EditorNameField, HoldsFortyFiveCharactersAndStillErases)
 {
     retype(std::string(50, 'x'));
