@@ -457,16 +457,17 @@ TEST_F(LevelTool, SolveSaysWhenNoSequenceWinsOrNoneWasFoundWithinTheBound)
 
 TEST_F(LevelTool, SolveStopsAtItsMemoryBoundOnALevelWithManyEnemies)
 {
-    // Each state holds all 175 enemies, about a kilobyte, so a megabyte
-    // keeps fewer than a thousand states, and the search never ends by itself.
+    // Each state holds all 175 enemies, two or three bytes each, and its
+    // share of the table and links: about half a kilobyte, so a megabyte
+    // keeps about two thousand states, and the search never ends by itself.
     const std::string crowded = writeLevel("crowded", crowdedLevel(175));
     const ToolRun run = runTool({"solve", crowded, "--max-states", "20000000", "--max-memory", "1"});
     EXPECT_EQ(run.status, 1);
     const std::string stopped = "no winning sequence found within the memory bound of 1 MB: ";
     ASSERT_EQ(run.out.rfind(stopped, 0), 0u) << run.out;
     const int states = std::stoi(run.out.substr(stopped.size()));
-    EXPECT_GT(states, 200);
-    EXPECT_LT(states, 1024);
+    EXPECT_GT(states, 1000);
+    EXPECT_LT(states, 3000);
     // And the small level beside it is solved within the same bound.
     EXPECT_EQ(runTool({"solve", writeLevel("two", twoStepsToTheGoal()), "--max-memory", "1"}).status, 0);
 }

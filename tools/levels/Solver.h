@@ -22,9 +22,9 @@ struct SolveResult {
     std::size_t bytesHeld = 0;
 };
 
-// A kept state costs its encoding (about 11 bytes, and about 6 more for each
-// enemy) and 40 to 75 bytes of table and links, so the memory bound is
-// the one that holds on levels with many enemies.
+// A kept state costs its encoding (about 11 bytes, and 2 or 3 more for each
+// enemy) and 40 to 75 bytes of table and links, so the memory bound is the
+// one that holds on levels with many enemies.
 constexpr std::size_t defaultMaxStates = 2'000'000;
 constexpr std::size_t largestMaxStates = 20'000'000;
 constexpr std::size_t defaultMaxMegabytes = 1024;
