@@ -3,7 +3,10 @@
 // so far), against a reference measured in the same run: loading the level
 // for play once. What a kept state costs with 0, 20 and 175 enemies is
 // measured on generated levels whose enemies can never reach the player
-// (tests/support/CrowdedLevel), over their first states.
+// (tests/support/CrowdedLevel), over their first states. Without enemies
+// that level has only the player's corridor, a few dozen states, so the
+// blocks the store starts with dominate its bytes_per_state; the campaign's
+// larger levels show what a state costs there.
 // Needs no display. Run from the repository's root:
 //   build/tools/solver_bench
 // A level that finds no solution within the default bound reports 0 actions.
