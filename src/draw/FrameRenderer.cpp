@@ -81,6 +81,7 @@ void drawOverlayPanel(const Game& game, sf::RenderTarget& target)
         target.draw(view.closeShape);
         target.draw(view.resultText);
         target.draw(view.resultCountsText);
+        target.draw(view.resultNoticeText);
         drawButtonsOf(game, target, Result);
     }
 }

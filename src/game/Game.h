@@ -82,6 +82,8 @@ struct View {
     sf::Text resultText;
     // Under the result of a win: the actions taken and the level's best.
     sf::Text resultCountsText;
+    // Under the counts, when the win could not be saved.
+    sf::Text resultNoticeText;
     // Under the menu's level selector: whether and how well that level was won.
     sf::Text progressText;
     sf::RectangleShape searchIcon;
@@ -99,6 +101,8 @@ struct Interface {
     Button menuNameField;
     Button editorNameField;
     bool inputFocus = false;
+    // The level the editor's name field asks whether to overwrite.
+    std::string overwriteAskedFor;
     int selectedBrush = 0;
     // The colour group 0..2 given to what is placed next; a load leaves the
     // group of its last cell.

@@ -28,7 +28,7 @@ void loadLevelBytes(Game& game, const std::string& bytes, const std::string& nam
 SaveOutcome saveLevel(Game& game, std::string name)
 {
     const SaveOutcome outcome = saveLevelFile(game.world, name);
-    if (outcome != SaveOutcome::RefusedName)
+    if (outcome == SaveOutcome::Saved)
         game.levelName = name;
     return outcome;
 }

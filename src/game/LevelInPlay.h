@@ -22,7 +22,7 @@ bool loadLevel(Game& game, std::string name, bool full);
 void loadLevelBytes(Game& game, const std::string& bytes, const std::string& name, bool full);
 
 // Writes the field into "level/<name>.txt" and lists the name in the index;
-// levelName becomes the name unless the name is refused.
+// only once both are written does levelName become the name.
 SaveOutcome saveLevel(Game& game, std::string name);
 
 // Takes back the last action of the level in play, with everything resting

@@ -19,14 +19,24 @@ void saveOnEnter(Game& game)
 {
     game.assets.soundBank.playEffect(Effect::Click);
     const std::string text = typedLevelName(game);
-    saveEditedLevel(game, text.empty() ? game.levelName : text);
+    if (!answerOverwriteQuestion(game))
+        saveEditedLevel(game, text.empty() ? game.levelName : text);
     endNameInput(game, game.ui.editorNameField);
+}
+
+// A hint or question in the field gives way to what is typed: a character
+// starts a new name and backspace empties the field, so no part of a hint
+// ever becomes part of a name.
+void clearShownHint(Game& game)
+{
+    if (typedLevelName(game).empty())
+        game.ui.editorNameField.setLabel("");
 }
 
 } // namespace
 
 void handleEditorNameField(Game& game)
 {
-    if (typeIntoField(game, game.ui.editorNameField, fitsAFileName))
+    if (typeIntoField(game, game.ui.editorNameField, fitsAFileName, clearShownHint))
         saveOnEnter(game);
 }

@@ -26,7 +26,7 @@ void endNameInput(Game& game, Button& field)
     field.shape.setFillColor(buttonColours::fieldFill);
 }
 
-bool typeIntoField(Game& game, Button& field, bool (*accepts)(char byte))
+bool typeIntoField(Game& game, Button& field, bool (*accepts)(char byte), void (*beforeEdit)(Game& game))
 {
     Interface& ui = game.ui;
     if (mousePressPending(game))
@@ -35,11 +35,18 @@ bool typeIntoField(Game& game, Button& field, bool (*accepts)(char byte))
         return false;
     const TypedCharacter typed = readTypedCharacter(ui.event.text.unicode);
     switch (typed.kind) {
-    case TypedCharacter::Backspace: eraseLastCharacter(field); break;
+    case TypedCharacter::Backspace:
+        if (beforeEdit)
+            beforeEdit(game);
+        eraseLastCharacter(field);
+        break;
     case TypedCharacter::Enter: return true;
     case TypedCharacter::Append:
-        if (accepts(typed.byte))
-            appendCharacter(field, typed.byte);
+        if (!accepts(typed.byte))
+            break;
+        if (beforeEdit)
+            beforeEdit(game);
+        appendCharacter(field, typed.byte);
         break;
     case TypedCharacter::Ignore: break;
     }

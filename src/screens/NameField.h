@@ -20,6 +20,6 @@ void endNameInput(Game& game, Button& field);
 // One pass of a name field: a mouse press gives it the keyboard when it hits
 // the field and takes the keyboard away elsewhere; while it has the
 // keyboard, a typed Backspace erases and a typed character the field
-// accepts is appended. Returns whether Enter was typed into it, which the
-// caller answers.
-bool typeIntoField(Game& game, Button& field, bool (*accepts)(char byte));
+// accepts is appended, each after beforeEdit (when given) had its say.
+// Returns whether Enter was typed into it, which the caller answers.
+bool typeIntoField(Game& game, Button& field, bool (*accepts)(char byte), void (*beforeEdit)(Game& game) = nullptr);

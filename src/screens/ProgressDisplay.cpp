@@ -5,15 +5,24 @@
 #include "levels/ProgressFile.h"
 #include "screens/Captions.h"
 
+#include <iostream>
+#include <optional>
+
 namespace {
 
-// The progress file is the player's only record; a failed write keeps the
-// best in memory for this run, and the game goes on.
-int recordWin(Game& game, int actions)
+const char* const bestNotSavedNotice = "Bestleistung nicht gespeichert";
+
+// The progress file is the player's only record; a win that cannot go into
+// it is kept in memory for this run, and the game goes on.
+int recordBest(Game& game, int actions)
 {
-    const int best = keepBest(game.record.bestActionCounts, game.levelName, actions);
-    writeProgress(game.record.bestActionCounts);
-    return best;
+    BestActionCounts& bests = game.record.bestActionCounts;
+    const std::optional<std::string> notSaved = recordWin(bests, game.levelName, actions);
+    if (notSaved) {
+        std::cerr << "Could not save the best for level \"" << game.levelName << "\": " << *notSaved << '\n';
+        game.view.resultNoticeText.setString(toDisplayString(bestNotSavedNotice));
+    }
+    return bests.at(game.levelName);
 }
 
 } // namespace
@@ -21,14 +30,15 @@ int recordWin(Game& game, int actions)
 void showLevelEnd(Game& game, int actions)
 {
     std::string counts;
+    game.view.resultNoticeText.setString("");
     if (game.world.state == LevelState::Won)
-        counts = actionCountCaption(actions) + "   " + bestCountCaption(recordWin(game, actions));
+        counts = actionCountCaption(actions) + "   " + bestCountCaption(recordBest(game, actions));
     game.view.resultCountsText.setString(toDisplayString(counts));
     placeResultCounts(game);
 }
 
 // Centred just under the big result text, which is 60 pixels high on every
-// screen.
+// screen, and the notice under them.
 void placeResultCounts(Game& game)
 {
     const LayoutScale& s = game.layout;
@@ -36,6 +46,9 @@ void placeResultCounts(Game& game)
     const sf::Text& result = game.view.resultText;
     const float top = result.getPosition().y + static_cast<float>(result.getCharacterSize());
     counts.setPosition(s.W * 0.5f - shownWidth(counts) * 0.5f, top + 10.0f * s.sy);
+    sf::Text& notice = game.view.resultNoticeText;
+    notice.setPosition(s.W * 0.5f - shownWidth(notice) * 0.5f,
+                       counts.getPosition().y + static_cast<float>(counts.getCharacterSize()) + 10.0f * s.sy);
 }
 
 void showSelectedLevelProgress(Game& game)

@@ -10,6 +10,6 @@ void showLevelEnd(Game& game, int actions);
 // The menu's line under the level selector, for the level the selector shows.
 void showSelectedLevelProgress(Game& game);
 
-// Put the two texts where the layout in force wants them.
+// Put the texts where the layout in force wants them.
 void placeResultCounts(Game& game);
 void placeSelectedLevelProgress(Game& game);

@@ -150,6 +150,7 @@ void placeTexts(Game& game)
     View& view = game.view;
     view.titleText.setCharacterSize(scaledCharacterSize(s, 40));
     view.resultCountsText.setCharacterSize(scaledCharacterSize(s, 28));
+    view.resultNoticeText.setCharacterSize(scaledCharacterSize(s, 24));
     view.progressText.setCharacterSize(scaledCharacterSize(s, 20));
     view.closeShape.setSize({32.0f, 32.0f});
     view.closeShape.setPosition(s.W - 32.0f, 0.0f);
@@ -168,6 +169,8 @@ void setUpTexts(Game& game)
     view.resultText.setCharacterSize(60);
     view.resultCountsText.setFont(font);
     view.resultCountsText.setFillColor(sf::Color::White);
+    view.resultNoticeText.setFont(font);
+    view.resultNoticeText.setFillColor(sf::Color(255, 220, 120));
     view.progressText.setFont(font);
     view.progressText.setFillColor(sf::Color::Black);
     view.closeShape.setTexture(view.pictures ? &view.pictures->cross : nullptr, false);

@@ -4,6 +4,7 @@
 #include "base/Random.h"
 #include "play/PlaySituations.h"
 #include "play/RandomField.h"
+#include "support/CrowdedLevel.h"
 #include "support/StateDump.h"
 #include "world/HexDirection.h"
 
@@ -148,6 +149,52 @@ TEST_F(PlayState, UnchangedLevelEncodesInAFewBytes)
     press(sf::Keyboard::D);
     // The step moved the player and the enemy and spawned one more.
     EXPECT_LE(codec.encode(game->world).size(), 32u);
+}
+
+// A crowded level keeps every enemy in every state, so an enemy costs at
+// most three bytes, also once they have moved.
+TEST_F(PlayState, AnEnemyTakesAtMostThreeBytes)
+{
+    std::size_t sizes[2][3] = {};
+    const int enemies[2] = {0, 175};
+    for (int crowd = 0; crowd < 2; ++crowd) {
+        play(crowdedLevel(enemies[crowd]));
+        const PlayStateCodec codec(game->world);
+        for (std::size_t step = 0; step < 3; ++step) {
+            sizes[crowd][step] = codec.encode(game->world).size();
+            press(sf::Keyboard::D);
+        }
+        ASSERT_EQ(game->world.enemies.size(), static_cast<std::size_t>(enemies[crowd]));
+    }
+    for (std::size_t step = 0; step < 3; ++step)
+        EXPECT_LE(sizes[1][step] - sizes[0][step], 3u * 175u) << "after " << step << " steps";
+}
+
+// What the packed bytes cannot say follows them: a previous cell that is no
+// neighbour, a previous height other than the enemy's own.
+TEST_F(PlayState, EnemiesFromAfarOrFromAnotherHeightComeBackExactly)
+{
+    play(aroundStart('3'));
+    const PlayStateCodec codec(game->world);
+    Enemy fromAfar = makeEnemy(5, 5, false, Facing::Right, false);
+    fromAfar.prevCol = 30;
+    fromAfar.prevRow = 20;
+    Enemy fromBelow = makeEnemy(6, 6, true, Facing::Left, false);
+    fromBelow.prevCol = 7;
+    fromBelow.prevRow = 6;
+    Enemy everythingSet = makeEnemy(gridColumns - 1, gridRows - 1, true, Facing::Right, true);
+    everythingSet.prevCol = 0;
+    everythingSet.prevRow = 0;
+    everythingSet.prevRaised = true;
+    game->world.enemies.clear();
+    for (const Enemy& enemy : {fromAfar, fromBelow, everythingSet})
+        game->world.enemies.push_back(enemy);
+    const std::string dump = playStateDump(*game);
+    const std::string state = codec.encode(game->world);
+    game->world.enemies.clear();
+    restore(codec, state);
+    EXPECT_TRUE(sameDump(dump, playStateDump(*game)));
+    EXPECT_EQ(codec.encode(game->world), state);
 }
 
 TEST_F(PlayState, RestoreSetsTheGeneratorAndTheCounter)

@@ -1,19 +1,21 @@
 // What solving costs for every level of the index: states explored, time,
 // and the memory the kept states take (peak_MB is the whole process's peak
 // so far), against a reference measured in the same run: loading the level
-// for play once. And what a state costs on an open field with 0, 20 and 175
-// enemies: the time and the bytes of encoding one state after a few steps,
-// as the search keeps it.
+// for play once. What a kept state costs with 0, 20 and 175 enemies is
+// measured on generated levels whose enemies can never reach the player
+// (tests/support/CrowdedLevel), over their first states. Without enemies
+// that level has only the player's corridor, a few dozen states, so the
+// blocks the store starts with dominate its bytes_per_state; the campaign's
+// larger levels show what a state costs there.
 // Needs no display. Run from the repository's root:
 //   build/tools/solver_bench
 // A level that finds no solution within the default bound reports 0 actions.
 #include "levels/LevelFiles.h"
-#include "levels/LevelFormat.h"
 #include "levels/LevelIndex.h"
 #include "levels/Replay.h"
 #include "levels/Solver.h"
 #include "play/PlayState.h"
-#include "play/RuleOutput.h"
+#include "support/CrowdedLevel.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -39,7 +41,7 @@ void solveOne(benchmark::State& state, const std::string& name)
     const std::string bytes = levelBytes(name);
     SolveResult result;
     for (auto _ : state)
-        result = solveLevel(bytes, defaultMaxStates);
+        result = solveLevel(bytes, SolveBounds{});
     const double states = static_cast<double>(result.statesExplored);
     state.counters["states"] = states;
     state.counters["actions"] = result.solution ? static_cast<double>(result.solution->size()) : 0.0;
@@ -49,47 +51,27 @@ void solveOne(benchmark::State& state, const std::string& name)
     state.counters["peak_MB"] = peakMegabytes();
 }
 
+constexpr std::size_t crowdedStates = 20000;
+
+void solveCrowded(benchmark::State& state, int enemies)
+{
+    const std::string bytes = crowdedLevel(enemies);
+    SolveResult result;
+    for (auto _ : state)
+        result = solveLevel(bytes, SolveBounds{crowdedStates});
+    const World world = worldInPlay(bytes);
+    const double states = static_cast<double>(result.statesExplored);
+    state.counters["states"] = states;
+    state.counters["states_per_s"] = benchmark::Counter(states, benchmark::Counter::kIsRate);
+    state.counters["bytes_per_state"] = static_cast<double>(result.bytesHeld) / states;
+    state.counters["encoded_bytes"] = static_cast<double>(PlayStateCodec(world).encodeForRules(world).size());
+}
+
 void loadOneReference(benchmark::State& state, const std::string& name)
 {
     const std::string bytes = levelBytes(name);
     for (auto _ : state)
         benchmark::DoNotOptimize(worldInPlay(bytes));
-}
-
-// Ground everywhere, the player on a plateau in the middle that land enemies
-// cannot climb, and land enemies on every second column of every second row
-// around it until there are as many as asked. The enemies wander at random
-// (seed 12345), so nearly every state is new.
-std::string openFieldWithEnemies(int enemies)
-{
-    std::string bytes(levelFormat::gridLength, ' ');
-    int placed = 0;
-    for (int row = 0; row < gridRows; ++row) {
-        for (int col = 0; col < gridColumns; ++col) {
-            const bool plateau = std::abs(col - 17) <= 5 && std::abs(row - 12) <= 3;
-            const bool enemy = !plateau && row % 2 == 1 && col % 2 == 1 && placed < enemies;
-            placed += enemy;
-            const char* cell = Cell{col, row} == Cell{17, 12} ? "10b" : plateau ? "10c" : enemy ? "00O" : "00c";
-            bytes.replace(levelFormat::cellOffset(col, row), levelFormat::cellLength, cell);
-        }
-    }
-    const auto trailer = encodeTrailer({9, 12345});
-    return bytes.append(trailer.begin(), trailer.end());
-}
-
-void stateOfOpenField(benchmark::State& state, int enemies)
-{
-    const std::string bytes = openFieldWithEnemies(enemies);
-    World world = worldInPlay(bytes);
-    const PlayStateCodec codec(world);
-    RuleOutput quiet;
-    for (const char letter : std::string("dxaw"))
-        playAction(world, quiet, *actionOfLetter(letter));
-    std::string encoded;
-    for (auto _ : state)
-        encoded = codec.encodeForRules(world);
-    state.counters["enemies"] = static_cast<double>(world.enemies.size());
-    state.counters["encoded_bytes"] = static_cast<double>(encoded.size());
 }
 
 } // namespace
@@ -108,9 +90,9 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMicrosecond);
     }
     for (const int enemies : {0, 20, 175})
-        benchmark::RegisterBenchmark(("StateOfAnOpenField/" + std::to_string(enemies)).c_str(), stateOfOpenField,
-                                     enemies)
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("SolveCrowded/" + std::to_string(enemies)).c_str(), solveCrowded, enemies)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

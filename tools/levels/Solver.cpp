@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include "Replay.h"
+#include "SearchProgress.h"
 #include "StateStore.h"
 #include "play/Outcome.h"
 #include "play/PlayState.h"
@@ -24,7 +25,8 @@ bool aimsInsideField(const World& world, PlayAction action)
 
 class BreadthFirstSearch {
 public:
-    BreadthFirstSearch(World& world, std::size_t maxStates) : world(world), codec(world), maxStates(maxStates)
+    BreadthFirstSearch(World& world, const SolveBounds& bounds, SearchProgress* progress)
+        : world(world), codec(world), maxStates(bounds.maxStates), store(bounds.maxBytes), progress(progress)
     {
         keep(codec.encodeForRules(world), 0, ' ');
     }
@@ -32,23 +34,32 @@ public:
     SolveResult run()
     {
         SolveResult result;
-        for (std::uint32_t state = 0; state < store.size() && !result.solution; ++state)
+        for (std::uint32_t state = 0; state < store.size() && !result.solution; ++state) {
             result.solution = expand(state);
+            if (progress && progress->isDue())
+                progress->report(depthOf(state), store.size(), store.bytesHeld());
+        }
         result.statesExplored = store.size();
-        result.exhausted = !result.solution && store.size() < maxStates;
-        result.bytesHeld = store.bytesHeld() + parents.capacity() * sizeof(std::uint32_t) + letters.capacity();
+        result.memoryFull = store.isFull();
+        result.exhausted = !result.solution && !store.isFull() && store.size() < maxStates;
+        result.bytesHeld = store.bytesHeld();
         return result;
     }
 
 private:
     void keep(const std::string& encoded, std::uint32_t parent, char letter)
     {
-        if (store.size() >= maxStates || !store.insert(encoded))
-            return;
-        parents.push_back(parent);
-        letters.push_back(letter);
+        if (store.size() < maxStates)
+            store.insert(encoded, parent, letter);
     }
 
+    std::size_t depthOf(std::uint32_t state) const
+    {
+        std::size_t depth = 0;
+        for (; state != 0; state = store.parentOf(state))
+            ++depth;
+        return depth;
+    }
 
     void restore(const std::string& state)
     {
@@ -95,8 +106,8 @@ private:
     std::vector<PlayAction> sequenceTo(std::uint32_t state, PlayAction last) const
     {
         std::vector<PlayAction> sequence{last};
-        for (; state != 0; state = parents[state])
-            sequence.push_back(*actionOfLetter(letters[state]));
+        for (; state != 0; state = store.parentOf(state))
+            sequence.push_back(*actionOfLetter(store.letterOf(state)));
         std::reverse(sequence.begin(), sequence.end());
         return sequence;
     }
@@ -107,15 +118,13 @@ private:
     RuleOutput quiet;
     std::size_t maxStates;
     StateStore store;
-    // How each kept state was first reached: from which state, by which letter.
-    std::vector<std::uint32_t> parents;
-    std::vector<char> letters;
+    SearchProgress* progress;
 };
 
 } // namespace
 
-SolveResult solveLevel(const std::string& bytes, std::size_t maxStates)
+SolveResult solveLevel(const std::string& bytes, const SolveBounds& bounds, SearchProgress* progress)
 {
     World world = worldInPlay(bytes);
-    return BreadthFirstSearch(world, maxStates).run();
+    return BreadthFirstSearch(world, bounds, progress).run();
 }
