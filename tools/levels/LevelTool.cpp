@@ -63,9 +63,9 @@ constexpr const char* help =
     "    prints it alone on the first line, as play takes it, and the number\n"
     "    of actions and of states explored on the second. Keeps at most N\n"
     "    states (default 2000000, at most 20000000) in at most MB megabytes\n"
-    "    (default 1024, at most 65536). A state takes its encoding, about 11\n"
+    "    (default 1024, at most 65536). A state takes its encoding, about 10\n"
     "    bytes and 2 or 3 more for each enemy, and 40 to 75 bytes of table\n"
-    "    and links: about 100 bytes without enemies, 500 with 175. A search\n"
+    "    and links: about 100 bytes without enemies, 425 with 175. A search\n"
     "    that takes more than a few seconds reports its depth, states and\n"
     "    memory on stderr about once a second. Exit status 1 when no winning\n"
     "    sequence was found among the states kept.\n";
