@@ -49,16 +49,25 @@ void FieldBatch::flush()
     vertices.clear();
 }
 
-void drawSpriteAlone(sf::RenderTarget& target, const GameTextures* pictures, const LayoutScale& layout,
-                     const PlacedSprite& sprite)
+LoneSprites::LoneSprites(const GameTextures* pictures, const LayoutScale& layout)
+    : pictures(pictures), cellWidth(layout.tileWidth), shape({layout.tileWidth, layout.tileHeight})
 {
-    sf::RectangleShape shape({layout.tileWidth, layout.tileHeight});
+}
+
+void LoneSprites::draw(sf::RenderTarget& target, const PlacedSprite& sprite)
+{
+    // Every sprite is one atlas cell, so the texture's rect stays as the
+    // first one set it.
     if (pictures)
         shape.setTexture(&pictures->sprites[static_cast<int>(sprite.sprite)]);
     shape.setPosition(sprite.position);
-    if (sprite.mirrored) {
-        shape.setScale(-1.0f, 1.0f);
-        shape.setOrigin(layout.tileWidth, 0.0f);
-    }
+    shape.setScale(sprite.mirrored ? -1.0f : 1.0f, 1.0f);
+    shape.setOrigin(sprite.mirrored ? cellWidth : 0.0f, 0.0f);
     target.draw(shape);
+}
+
+void drawSpriteAlone(sf::RenderTarget& target, const GameTextures* pictures, const LayoutScale& layout,
+                     const PlacedSprite& sprite)
+{
+    LoneSprites(pictures, layout).draw(target, sprite);
 }

@@ -3,6 +3,7 @@
 #include "base/LayoutScale.h"
 #include "view/PlacedSprite.h"
 
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 #include <cstddef>
@@ -32,7 +33,20 @@ private:
     std::vector<sf::Vertex> vertices;
 };
 
-// The same sprite drawn on its own, as a tile-sized shape with the sprite's
-// own texture: the reference the batch must match pixel for pixel.
+// Sprites drawn one by one, each as a tile-sized shape with the sprite's own
+// texture: the reference the batch must match pixel for pixel. One shape
+// serves them all.
+class LoneSprites {
+public:
+    LoneSprites(const GameTextures* pictures, const LayoutScale& layout);
+    void draw(sf::RenderTarget& target, const PlacedSprite& sprite);
+
+private:
+    const GameTextures* pictures;
+    float cellWidth;
+    sf::RectangleShape shape;
+};
+
+// One sprite drawn alone.
 void drawSpriteAlone(sf::RenderTarget& target, const GameTextures* pictures, const LayoutScale& layout,
                      const PlacedSprite& sprite);

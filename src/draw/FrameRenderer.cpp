@@ -10,17 +10,16 @@ namespace {
 class SpriteBySprite {
 public:
     SpriteBySprite(sf::RenderTarget& target, const GameTextures* pictures, const LayoutScale& layout)
-        : target(target), pictures(pictures), layout(layout)
+        : target(target), sprites(pictures, layout)
     {
     }
 
-    void add(const PlacedSprite& sprite) { drawSpriteAlone(target, pictures, layout, sprite); }
+    void add(const PlacedSprite& sprite) { sprites.draw(target, sprite); }
     void flush() {}
 
 private:
     sf::RenderTarget& target;
-    const GameTextures* pictures;
-    const LayoutScale& layout;
+    LoneSprites sprites;
 };
 
 // Everything drawn from the atlas, in the frame's order: the cells row by
