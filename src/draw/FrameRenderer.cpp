@@ -1,6 +1,7 @@
 #include "draw/FrameRenderer.h"
 
 #include "draw/FieldBatch.h"
+#include "draw/HeightCue.h"
 #include "game/Game.h"
 
 namespace {
@@ -22,6 +23,9 @@ template <typename Painter>
 void paintCell(const Game& game, Painter& painter, const Tile& tile, int col, int row)
 {
     painter.add(tile.base);
+    for (int piece = 0; piece < cliffPieceCount; ++piece)
+        if (showsCliffPiece(game, col, row, static_cast<CliffPiece>(piece)))
+            painter.add(cliffPieceShape(game, tile.position, static_cast<CliffPiece>(piece)));
     if (showsOverlay(tile))
         painter.add(tile.overlay);
     if (tile.object)
@@ -29,6 +33,14 @@ void paintCell(const Game& game, Painter& painter, const Tile& tile, int col, in
     for (const Enemy& enemy : game.enemies)
         if (enemy.col == col && enemy.row == row)
             painter.add(enemy.shape);
+}
+
+// The figure where it glides, leaning toward a cell it could not enter.
+sf::RectangleShape figureAsDrawn(const Game& game)
+{
+    sf::RectangleShape figure = game.playerMarker;
+    figure.move(game.figureNudge.offset({game.playerCol, game.playerRow}));
+    return figure;
 }
 
 // Everything drawn from the atlas, in the frame's order: the cells row by
@@ -41,7 +53,7 @@ void paintField(const Game& game, sf::RenderTarget& target, Painter& painter)
         for (int col = 0; col < gridColumns; ++col)
             paintCell(game, painter, game.tileAt(col, row), col, row);
     if (game.screen != Result)
-        painter.add(game.playerMarker);
+        painter.add(figureAsDrawn(game));
     if (game.screen != Result && game.screen != MainMenu)
         painter.add(game.hoverShape);
     if (game.screen == Editor) {
@@ -71,6 +83,12 @@ void drawScreenWidgets(const Game& game, sf::RenderTarget& target)
             game.buttons[i].draw(target);
     if (game.screen == Editor)
         game.editorNameField.draw(target);
+    if (game.screen == Play)
+        for (int item = 0; item < itemCount; ++item)
+            if (game.items[item])
+                target.draw(game.itemNameTexts[item]);
+    if (game.screen == Play || game.screen == Editor)
+        target.draw(game.pointedNameText);
     target.draw(game.titleBox);
     target.draw(game.titleText);
 }

@@ -2,6 +2,7 @@
 
 #include "game/AtlasCells.h"
 #include "base/FileAccess.h"
+#include "game/FigureNudge.h"
 #include "game/GameTextures.h"
 #include "base/InputSource.h"
 #include "game/Screen.h"
@@ -29,7 +30,7 @@ struct PathCell {
 enum Item : int { Axe = 0, Pickaxe = 1, Shovel = 2, Sword = 3, PlankItem = 4, TrapItem = 5 };
 constexpr int itemCount = 6;
 
-constexpr int buttonCount = 30;
+constexpr int buttonCount = 32;
 constexpr int textureCodeCount = 31;
 
 // Entries of Game::textureByCode: the terrain codes 3..24 are their own
@@ -74,7 +75,13 @@ enum ButtonId : int {
     ResultMenuButton = 27,
     ResultRestartButton = 28,
     UndoButton = 29,
+    ContinueButton = 30,
+    ResultUndoButton = 31,
 };
+
+// The screen of a button that is drawn on none, as the result screen's
+// "Weiter" after the last level.
+constexpr int hiddenButtonScreen = -1;
 
 class UndoHistory;
 
@@ -114,6 +121,7 @@ struct Game {
     sf::Vector2i mousePos;
     sf::Vector2f markerPos;
     sf::Vector2f markerTarget;
+    FigureNudge figureNudge;
     SoundBank soundBank;
     bool eventPending = false;
     std::array<Tile, tileCount> tiles;
@@ -149,6 +157,11 @@ struct Game {
     sf::Text resultCountsText;
     // Under the menu's level selector: whether and how well that level was won.
     sf::Text progressText;
+    // In the bottom bar: the name of the cell under the pointer in play, of
+    // the palette entry under it in the editor.
+    sf::Text pointedNameText;
+    // Under the icons of the held items: their names.
+    std::array<sf::Text, itemCount> itemNameTexts;
     sf::RectangleShape searchIcon;
     std::array<const sf::Texture*, textureCodeCount> textureByCode{};
     std::array<sf::RectangleShape, textureCodeCount> paletteShapes;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float selectedLift = 20.0f;
 
+} // namespace
+
 std::optional<int> paletteEntryAt(sf::Vector2i mouse)
 {
     const LayoutScale& s = layout();
@@ -25,6 +27,8 @@ std::optional<int> paletteEntryAt(sf::Vector2i mouse)
     }
     return std::nullopt;
 }
+
+namespace {
 
 // A wheel delta beyond one turn of the palette still lands on an entry, and
 // one that is no number moves nothing; within one turn this is the same as

@@ -2,6 +2,8 @@
 
 #include "game/Game.h"
 
+#include <optional>
+
 // The editor's palette: 31 entries along the bottom, entry i showing
 // textureByCode entry i. The selected one (Game::selectedBrush) stands 20
 // pixels higher than the others.
@@ -18,13 +20,16 @@ enum Brush : int {
     EnemyBrush = EnemyEntry,
 };
 
+// The entry under the pointer. Each entry answers only in a band 56 units
+// wide, so where neighbouring icons overlap neither is under it.
+std::optional<int> paletteEntryAt(sf::Vector2i mouse);
+
 // The wheel outside the field: the selection moves by the delta cut toward
 // zero and wraps around the ends.
 void scrollPalette(Game& game, float delta);
 
-// A press on an entry selects it. Each entry answers only in a band 56 units
-// wide, so where neighbouring icons overlap neither is hit. Returns whether an
-// entry was selected.
+// A press on an entry under the pointer selects it. Returns whether an entry
+// was selected.
 bool clickPalette(Game& game);
 
 // The grouped entries show the look of the current group.

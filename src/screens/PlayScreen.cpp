@@ -6,7 +6,9 @@
 #include "play/PlayerMarker.h"
 #include "play/UndoHistory.h"
 #include "screens/FieldPointer.h"
+#include "screens/PointedNames.h"
 #include "screens/ProgressDisplay.h"
+#include "screens/ResultScreen.h"
 #include "screens/ScreenLayout.h"
 #include "world/HexDirection.h"
 
@@ -52,6 +54,15 @@ bool isUndoKey(const sf::Event& event)
 
 enum class AfterRequest { ServeButtons, EndStep };
 
+// A request that changed nothing but the figure's facing, and did not end
+// the level, was refused: the figure leans toward the cell and a bump
+// sounds. Neither is part of the play state.
+void showRefusal(Game& game, int direction)
+{
+    game.figureNudge.start(playerCell(game), direction);
+    game.soundBank.playEffect(Effect::Bump);
+}
+
 // A request is an action when it changed more than the figure's facing: only
 // then is the state before it kept, facing included, to be taken back.
 AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind kind)
@@ -65,8 +76,12 @@ AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind k
         applyRequest(game, target, direction, kind) ? AfterRequest::EndStep : AfterRequest::ServeButtons;
     if (history.stateOf(game) != turned)
         history.record(std::move(before));
-    if (game.screen == Result)
+    else if (game.screen == Play)
+        showRefusal(game, direction);
+    if (game.screen == Result) {
         showLevelEnd(game, history.actionCount());
+        offerResultButtons(game);
+    }
     return after;
 }
 
@@ -74,10 +89,6 @@ AfterRequest handleRequest(Game& game, const MousePick& pick)
 {
     if (!game.eventPending)
         return AfterRequest::ServeButtons;
-    if (isUndoKey(game.event)) {
-        game.undoHistory->undo(game);
-        return AfterRequest::ServeButtons;
-    }
     const std::optional<Cell> target = requestTarget(game, pick);
     if (!target)
         return AfterRequest::ServeButtons;
@@ -106,12 +117,18 @@ void serveButtons(Game& game)
 void handlePlayScreen(Game& game)
 {
     eventPrologue(game);
-    // Outside the field neither presses nor keys make requests; the buttons
-    // then see the raw pointer, inside it the shifted one.
+    game.figureNudge.advance();
+    // Outside the field neither presses nor movement keys make requests; the
+    // buttons then see the raw pointer, inside it the shifted one. Taking
+    // back works wherever the pointer is, so that it follows a click on a
+    // button at once.
     const MousePick pick = pointAtField(game);
-    if (pick.inField) {
-        if (handleRequest(game, pick) == AfterRequest::EndStep)
-            return;
-    }
-    serveButtons(game);
+    AfterRequest after = AfterRequest::ServeButtons;
+    if (game.eventPending && isUndoKey(game.event))
+        game.undoHistory->undo(game);
+    else if (pick.inField)
+        after = handleRequest(game, pick);
+    showPointedCellName(game, pick);
+    if (after == AfterRequest::ServeButtons)
+        serveButtons(game);
 }

@@ -43,8 +43,12 @@ void showSelectedLevelProgress(Game& game)
 {
     const std::string level = game.buttons[LevelSelectorButton].labelText();
     const auto found = game.bestActionCounts.find(level);
+    // "<" and ">" only show a name; until it is clicked the loaded level is
+    // the one that "Level spielen" starts.
     const std::string line =
-        progressCaption(found == game.bestActionCounts.end() ? std::nullopt : std::optional<int>(found->second));
+        level != game.levelName
+            ? selectorHintCaption()
+            : progressCaption(found == game.bestActionCounts.end() ? std::nullopt : std::optional<int>(found->second));
     const sf::String shown = toDisplayString(line);
     if (game.progressText.getString() == shown)
         return;

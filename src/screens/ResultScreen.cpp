@@ -1,8 +1,44 @@
 #include "screens/ResultScreen.h"
 
 #include "game/Game.h"
+#include "levels/LevelIndex.h"
+#include "play/Outcome.h"
+#include "play/UndoHistory.h"
 #include "screens/ScreenInput.h"
 #include "screens/ScreenLayout.h"
+
+namespace {
+
+void showButtonIf(Button& button, bool shown) { button.screen = shown ? Result : hiddenButtonScreen; }
+
+bool shownButtonFires(Game& game, Button& button) { return button.screen == Result && buttonFires(game, button); }
+
+void continueWithNextLevel(Game& game)
+{
+    // The index may have changed since the level ended; without a next
+    // level the result screen stays.
+    const std::optional<std::string> next = levelAfter(game.levelName);
+    if (!next)
+        return;
+    game.screen = Play;
+    openLevel(game, *next, true);
+}
+
+// The loss came from the last action, which is still to be taken back.
+void takeBackTheLoss(Game& game)
+{
+    if (game.undoHistory->undo(game))
+        game.screen = Play;
+}
+
+} // namespace
+
+void offerResultButtons(Game& game)
+{
+    const LevelState state = levelState(game);
+    showButtonIf(game.buttons[ContinueButton], state == LevelState::Won && levelAfter(game.levelName).has_value());
+    showButtonIf(game.buttons[ResultUndoButton], state == LevelState::Lost && game.undoHistory->actionCount() > 0);
+}
 
 void handleResultScreen(Game& game)
 {
@@ -15,4 +51,8 @@ void handleResultScreen(Game& game)
         game.screen = Play;
         openLevel(game, game.levelName, true);
     }
+    if (shownButtonFires(game, game.buttons[ContinueButton]))
+        continueWithNextLevel(game);
+    if (shownButtonFires(game, game.buttons[ResultUndoButton]))
+        takeBackTheLoss(game);
 }

@@ -6,6 +6,7 @@
 #include "levels/LevelLoader.h"
 #include "levels/ProgressFile.h"
 #include "screens/Captions.h"
+#include "screens/PointedNames.h"
 
 #include <iterator>
 
@@ -55,6 +56,11 @@ constexpr ButtonSpec buttonSpecs[] = {
     {"Hauptmenu", Result, Anchor::Centre, -200, 300, 400, 100, 40},
     {"Level neustarten", Result, Anchor::Centre, -200, 450, 400, 100, 40},
     {"Zur\xFC" "ck", Play, Anchor::Left, 230, 20, 120, 30, 16},
+    // Hidden until the result screen offers them, in free space under its
+    // other two, in one place as they never show together: "Weiter" after a
+    // win, taking back the last action after a loss.
+    {"Weiter", hiddenButtonScreen, Anchor::Centre, -200, 600, 400, 100, 40},
+    {"Zur\xFC" "ck", hiddenButtonScreen, Anchor::Centre, -200, 600, 400, 100, 40},
 };
 
 constexpr bool sameText(const char* a, const char* b)
@@ -76,13 +82,16 @@ static_assert(sameText(buttonSpecs[MenuButton].label, "Menu") && sameText(button
                   sameText(buttonSpecs[ResultMenuButton].label, "Hauptmenu") &&
                   sameText(buttonSpecs[EffectsLouderButton].label, "+") &&
                   sameText(buttonSpecs[MusicSofterButton].label, "-") &&
-                  sameText(buttonSpecs[UndoButton].label, "Zur\xFC" "ck"),
+                  sameText(buttonSpecs[UndoButton].label, "Zur\xFC" "ck") &&
+                  sameText(buttonSpecs[ContinueButton].label, "Weiter") &&
+                  sameText(buttonSpecs[ResultUndoButton].label, "Zur\xFC" "ck"),
               "button specs out of order");
 
 // The order in which the buttons are set up.
 constexpr int buttonSetUpOrder[buttonCount] = {0,  1,  2,  16, 17, 18, 19, 20, 9,  10,
                                                11, 12, 13, 14, 15, 3,  4,  5,  6,  7,
-                                               8,  21, 22, 23, 24, 25, 26, 27, 28, 29};
+                                               8,  21, 22, 23, 24, 25, 26, 27, 28, 29,
+                                               30, 31};
 
 unsigned scaledCharacterSize(float designSize) { return static_cast<unsigned>(designSize * layout().sy); }
 
@@ -128,6 +137,9 @@ void setUpTextsAndMarkers(Game& game)
     game.progressText.setFont(game.font);
     game.progressText.setCharacterSize(scaledCharacterSize(20));
     game.progressText.setFillColor(sf::Color::Black);
+    game.pointedNameText.setFont(game.font);
+    game.pointedNameText.setCharacterSize(scaledCharacterSize(26));
+    game.pointedNameText.setFillColor(sf::Color::Black);
     game.closeShape.setTexture(game.pictures ? &game.pictures->cross : nullptr, false);
     game.closeShape.setSize({32.0f, 32.0f});
     game.closeShape.setPosition(s.W - 32.0f, 0.0f);
@@ -200,7 +212,11 @@ void setUpPanelAndIcons(Game& game)
     for (int item = 0; item < itemCount; ++item) {
         setTileShape(game.itemIcons[item], game.textureByCode[AxePickup + item]);
         game.itemIcons[item].setPosition(300.0f + 100.0f * static_cast<float>(item), s.H - 100.0f);
+        game.itemNameTexts[item].setFont(game.font);
+        game.itemNameTexts[item].setCharacterSize(scaledCharacterSize(18));
+        game.itemNameTexts[item].setFillColor(sf::Color::Black);
     }
+    placeItemNames(game);
 }
 
 void setUpFields(Game& game)

@@ -1,4 +1,5 @@
 #include "app/MainLoop.h"
+#include "base/TextCodec.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
@@ -49,6 +50,21 @@ TEST_F(MainMenuTest, ClickingTheSelectorLoadsTheLevelItShows)
     EXPECT_EQ(game->titleText.getString().toAnsiString(), "2");
     EXPECT_EQ(tile(3, 3).type, Tree);
     EXPECT_EQ(game->spawnRate, 5);
+}
+
+TEST_F(MainMenuTest, ALevelNotYetLoadedAsksForAClickOnItsName)
+{
+    const auto line = [&] { return toWindows1252(game->progressText.getString()); };
+    pass();
+    EXPECT_EQ(line(), "Noch nicht gel\xF6st");
+    clickOn(game->buttons[NextLevelButton]);
+    EXPECT_EQ(line(), "Klick auf den Namen l\xE4" "dt das Level");
+    clickOn(game->buttons[PreviousLevelButton]);
+    EXPECT_EQ(line(), "Noch nicht gel\xF6st");
+    clickOn(game->buttons[NextLevelButton]);
+    clickOn(selector());
+    EXPECT_EQ(game->levelName, "2");
+    EXPECT_EQ(line(), "Noch nicht gel\xF6st");
 }
 
 TEST_F(MainMenuTest, MissingLevelKeepsTheFieldAndTheSelectorName)

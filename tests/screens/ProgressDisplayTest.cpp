@@ -37,12 +37,13 @@ protected:
         bytes << file.rdbuf();
         return bytes.str();
     }
-    // The menu's line for a level put on the selector.
+    // The menu's line for a level put on the selector and loaded by a click
+    // on its name.
     std::string menuLine(const std::string& level)
     {
         game->screen = MainMenu;
         game->buttons[LevelSelectorButton].setLabel(level);
-        pass();
+        clickOn(game->buttons[LevelSelectorButton]);
         return toWindows1252(game->progressText.getString());
     }
 };
@@ -99,6 +100,7 @@ TEST_F(Progress, OneActionIsOneMove)
 TEST_F(Progress, AGarbledFileCountsAsEmptyAndIsReplacedByTheNextWin)
 {
     std::ofstream(progressPath, std::ios::binary) << std::string("\x00\xFFplay 7\n\x7F", 11);
+    writeLevel("play", goalNearby());
     startGame();
     EXPECT_EQ(menuLine("play"), "Noch nicht gel\xF6st");
     play(goalNearby());

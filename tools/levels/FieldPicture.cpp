@@ -1,5 +1,6 @@
 #include "FieldPicture.h"
 
+#include "draw/HeightCue.h"
 #include "game/Game.h"
 #include "base/LayoutScale.h"
 #include "game/TextureTable.h"
@@ -118,10 +119,13 @@ sf::Color over(sf::Color source, sf::Color below)
     return {mix(source.r, below.r), mix(source.g, below.g), mix(source.b, below.b), static_cast<sf::Uint8>(alpha)};
 }
 
-// Draws one atlas cell over the whole of a shape, through the shape's own
-// transform (so mirroring and offsets apply), sampling the texel under each
-// pixel's centre as an unsmoothed texture does.
-void paintSprite(sf::Image& canvas, const sf::Image& atlas, const sf::RectangleShape& shape, Sprite sprite)
+const sf::IntRect wholeCell(0, 0, atlasCellSize, atlasCellSize);
+
+// Draws a part of an atlas cell (all of it unless told) over the whole of a
+// shape, through the shape's own transform (so mirroring and offsets apply),
+// sampling the texel under each pixel's centre as an unsmoothed texture does.
+void paintSprite(sf::Image& canvas, const sf::Image& atlas, const sf::RectangleShape& shape, Sprite sprite,
+                 sf::IntRect part = wholeCell)
 {
     const AtlasCell& cell = atlasCell(sprite);
     const sf::Vector2f size = shape.getSize();
@@ -138,9 +142,10 @@ void paintSprite(sf::Image& canvas, const sf::Image& atlas, const sf::RectangleS
             const sf::Vector2f local = toShape.transformPoint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             if (local.x < 0 || local.y < 0 || local.x >= size.x || local.y >= size.y)
                 continue;
-            const auto u = static_cast<unsigned>(local.x / size.x * atlasCellSize);
-            const auto v = static_cast<unsigned>(local.y / size.y * atlasCellSize);
-            const sf::Color texel = atlas.getPixel(static_cast<unsigned>(cell.left) + u, static_cast<unsigned>(cell.top) + v);
+            const auto u = static_cast<unsigned>(local.x / size.x * static_cast<float>(part.width));
+            const auto v = static_cast<unsigned>(local.y / size.y * static_cast<float>(part.height));
+            const sf::Color texel = atlas.getPixel(static_cast<unsigned>(cell.left + part.left) + u,
+                                                   static_cast<unsigned>(cell.top + part.top) + v);
             const auto px = static_cast<unsigned>(x);
             const auto py = static_cast<unsigned>(y);
             canvas.setPixel(px, py, over(texel, canvas.getPixel(px, py)));
@@ -156,11 +161,25 @@ void paintObject(sf::Image& canvas, const sf::Image& atlas, const GameObject& ob
         paintObject(canvas, atlas, *box->held, tile);
 }
 
-// One cell in the order the frame draws it: base, overlay, object, enemies.
+void paintCliffPieces(sf::Image& canvas, const sf::Image& atlas, const Game& game, int col, int row)
+{
+    for (int index = 0; index < cliffPieceCount; ++index) {
+        const auto piece = static_cast<CliffPiece>(index);
+        if (!showsCliffPiece(game, col, row, piece))
+            continue;
+        const CliffPieceArea& area = cliffPieceArea(piece);
+        paintSprite(canvas, atlas, cliffPieceShape(game, game.tileAt(col, row).position, piece), Sprite::Cliff,
+                    {area.left, area.top, area.width, area.height});
+    }
+}
+
+// One cell in the order the frame draws it: base, the heights around it,
+// overlay, object, enemies.
 void paintCell(sf::Image& canvas, const sf::Image& atlas, const Game& game, int col, int row, bool goalsClosed)
 {
     const Tile& tile = game.tileAt(col, row);
     paintSprite(canvas, atlas, tile.base, baseSprite(tile, col, row));
+    paintCliffPieces(canvas, atlas, game, col, row);
     if (showsOverlay(tile))
         paintSprite(canvas, atlas, tile.overlay, overlaySprite(tile, goalsClosed));
     if (tile.object)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/AtlasCells.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+struct Game;
+
+// High ground shows its height on the low cells around it, drawn with them so
+// that the row in front, drawn later, cannot hide it: a cliff face hangs
+// under each upper edge that a high cell shares with the low one, and high
+// ground beside it shades the side they share. What is high is read from the
+// field as it is now: raised cells, and a lift while it carries a load up.
+bool showsCliffPiece(const Game& game, int col, int row, CliffPiece piece);
+
+// The part of the Cliff sprite that draws a piece on the cell whose sprites
+// have their top left at cellPosition, scaled as the cell is.
+sf::RectangleShape cliffPieceShape(const Game& game, sf::Vector2f cellPosition, CliffPiece piece);
