@@ -33,15 +33,8 @@ bool faceMiddle(float x, float y) { return x > 18 && x < 46 && y > 18 && y < 36;
 // Ground everywhere, one raised cell of the same ground at (10, 10) on an
 // even row: its lower neighbours are (9, 11) and (10, 11), its neighbours in
 // the row (9, 10) and (11, 10). (20, 16) lies far from it.
-class HeightCuePixels : public GameHarness {
+class HeightCuePixels : public WithPictures<GameHarness> {
 protected:
-    Headless setup() const override
-    {
-        Headless withAssets = GameHarness::setup();
-        withAssets.pictures = Headless::Pictures::Loaded;
-        return withAssets;
-    }
-
     void prepareLevelFolder() override { writeLevel("1", LevelBytes("00c").set(10, 10, "10c").set(17, 12, "00b")); }
 
     void SetUp() override

@@ -119,15 +119,8 @@ TEST_F(PointedNames, EachHeldItemIsNamedUnderItsIcon)
 
 // The names drawn: a held item's name shows under its icon, one not held
 // does not.
-class DrawnItemNames : public PlayField {
+class DrawnItemNames : public WithPictures<PlayField> {
 protected:
-    Headless setup() const override
-    {
-        Headless withAssets = PlayField::setup();
-        withAssets.pictures = Headless::Pictures::Loaded;
-        return withAssets;
-    }
-
     // Dark pixels of text in the band under an icon, on the orange background.
     int darkPixelsUnderIcon(const sf::Image& frame, int item) const
     {
@@ -180,15 +173,7 @@ TEST_F(PaletteNames, TheEntryUnderThePointerIsNamedInTheCurrentGroupsColour)
 }
 
 // Measuring the text needs the font.
-class PaletteNamePlacement : public EditorFixture {
-protected:
-    Headless setup() const override
-    {
-        Headless withAssets = EditorFixture::setup();
-        withAssets.pictures = Headless::Pictures::Loaded;
-        return withAssets;
-    }
-};
+using PaletteNamePlacement = WithPictures<EditorFixture>;
 
 TEST_F(PaletteNamePlacement, TheNameStandsUnderItsEntryInsideTheWindow)
 {

@@ -82,15 +82,7 @@ TEST_F(RefusalFeedback, RulesAndTheSolversActionsNeitherBumpNorNudge)
 }
 
 // The frame draws the lean: the figure's pixels move while it lasts.
-class DrawnRefusal : public RefusalFeedback {
-protected:
-    Headless setup() const override
-    {
-        Headless withAssets = RefusalFeedback::setup();
-        withAssets.pictures = Headless::Pictures::Loaded;
-        return withAssets;
-    }
-};
+using DrawnRefusal = WithPictures<RefusalFeedback>;
 
 TEST_F(DrawnRefusal, TheFrameShowsTheFigureLeaning)
 {
