@@ -2,6 +2,16 @@
 
 #include "game/Game.h"
 
+namespace {
+
+void pointGroupTextures(Game& game, int group)
+{
+    for (const GroupedEntry& grouped : groupedEntries)
+        game.textureByCode[grouped.entry] = game.groupTexture(grouped.groupZero, group);
+}
+
+} // namespace
+
 void pointTextureTable(Game& game)
 {
     for (const CodeSprite& own : ownCodeSprites)
@@ -11,8 +21,10 @@ void pointTextureTable(Game& game)
     game.textureByCode[EnemyEntry] = game.texture(Sprite::EnemyLand);
 }
 
-void pointGroupTextures(Game& game, int group)
+void useGroup(Game& game, int group)
 {
+    game.currentGroup = group;
+    pointGroupTextures(game, group);
     for (const GroupedEntry& grouped : groupedEntries)
-        game.textureByCode[grouped.entry] = game.groupTexture(grouped.groupZero, group);
+        game.paletteShapes[grouped.entry].setTexture(game.textureByCode[grouped.entry], false);
 }

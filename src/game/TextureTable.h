@@ -53,6 +53,9 @@ static_assert(textureEntryTablesAreConsistent(), "texture entry tables out of or
 // group 0 of the grouped ones, the land looks of spawner and enemy.
 void pointTextureTable(Game& game);
 
-// Points the grouped entries of textureByCode (plates, portals, gates,
-// receptacles, painters, one-ways, spheres, monuments) at one group's look.
-void pointGroupTextures(Game& game, int group);
+// What is placed next takes this colour group: Game::currentGroup, and the
+// grouped entries of textureByCode (plates, portals, gates, receptacles,
+// painters, one-ways, spheres, monuments) and of the editor's palette show
+// that group's look. Loads, the design button and the menu's editor button
+// all set the group here, so the palette always shows what a click places.
+void useGroup(Game& game, int group);

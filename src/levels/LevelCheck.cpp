@@ -15,6 +15,11 @@ constexpr int groupCount = 3;
 
 using CellsByGroup = std::array<std::vector<Cell>, groupCount>;
 
+struct GroupedCell {
+    Cell cell;
+    int group;
+};
+
 // What the loader would build, as far as the checks need it.
 struct Survey {
     std::vector<Cell> playerStarts;
@@ -24,6 +29,7 @@ struct Survey {
     CellsByGroup closedGates;
     CellsByGroup plates;
     CellsByGroup portals;
+    std::vector<GroupedCell> platesInFileOrder;
 };
 
 // Bytes as a designer can find them in a text editor: quoted, with every
@@ -59,10 +65,23 @@ void record(Survey& survey, const ContentLetter& content, Cell cell, int group)
     case Goal: survey.hasGoal = true; break;
     case Receptacle: survey.receptacles[group].push_back(cell); break;
     case GateClosed: survey.closedGates[group].push_back(cell); break;
-    case PressurePlate: survey.plates[group].push_back(cell); break;
+    case PressurePlate:
+        survey.plates[group].push_back(cell);
+        survey.platesInFileOrder.push_back({cell, group});
+        break;
     case Portal: survey.portals[group].push_back(cell); break;
     default: break;
     }
+}
+
+// A lift stands high only while an object is on it, and the file has no
+// letter for a loaded lift: a raised one comes back low.
+void checkLiftHeight(const CellChars& chars, const ContentLetter& content, Cell cell,
+                     std::vector<LevelProblem>& problems)
+{
+    if (content.terrain == Lift && chars.raised == '1')
+        problems.push_back({cell, "raised Lift: a lift stands high only under an object, which a level file "
+                                  "cannot put on it, so it comes back low"});
 }
 
 // The grid in file order, with the problems of single cells. A cell the file
@@ -83,9 +102,10 @@ Survey surveyCells(const LevelView& level, std::vector<LevelProblem>& problems)
                 group = *digit;
             else
                 problems.push_back({cell, "group character " + shownByte(chars->group) + " is not 0, 1 or 2"});
-            if (const std::optional<ContentLetter> content = readContentLetter(chars->letter))
+            if (const std::optional<ContentLetter> content = readContentLetter(chars->letter)) {
                 record(survey, *content, cell, group);
-            else if (chars->letter != terrainTable[None].letter)
+                checkLiftHeight(*chars, *content, cell, problems);
+            } else if (chars->letter != terrainTable[None].letter)
                 problems.push_back({cell, shownByte(chars->letter) + " is not a content letter"});
         }
     }
@@ -137,6 +157,35 @@ void checkPairing(const CellsByGroup& lonely, const CellsByGroup& partners, std:
             {cell, what + " of group " + std::to_string(group) + " has no " + missing + " of its group"});
 }
 
+std::string cellName(const Cell& cell)
+{
+    return "(" + std::to_string(cell.col) + ", " + std::to_string(cell.row) + ")";
+}
+
+// The plates of a row are scanned left to right only up to the first one not
+// pressed. A plate after one of another group is then not looked at, and its
+// group's gates go by the group's other plates alone. Levels may rely on
+// that; the designer is told which earlier plate can hide it.
+void warnAboutPlatesHiddenInTheirRow(const std::vector<GroupedCell>& plates, std::vector<LevelProblem>& problems)
+{
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const GroupedCell& plate = plates[i];
+        for (std::size_t earlier = i; earlier-- > 0 && plates[earlier].cell.row == plate.cell.row;) {
+            const GroupedCell& other = plates[earlier];
+            if (other.group == plate.group)
+                continue;
+            const std::string group = "group " + std::to_string(plate.group);
+            problems.push_back({plate.cell,
+                                "pressure plate of " + group + " stands after the plate of group " +
+                                    std::to_string(other.group) + " at " + cellName(other.cell) +
+                                    " in its row: while that plate is not pressed, this one is not looked at, "
+                                    "and the gates of " + group + " follow the group's other plates alone",
+                                Severity::Warning});
+            break;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<LevelProblem> checkLevel(const std::string& bytes, GoalRule goalRule)
@@ -154,5 +203,6 @@ std::vector<LevelProblem> checkLevel(const std::string& bytes, GoalRule goalRule
     checkPairing(survey.closedGates, survey.plates, 1, "closed gate", "pressure plate", problems);
     // A portal moves the player to another portal of its group.
     checkPairing(survey.portals, survey.portals, 2, "Portal", "partner", problems);
+    warnAboutPlatesHiddenInTheirRow(survey.platesInFileOrder, problems);
     return problems;
 }

@@ -38,8 +38,7 @@ void takeGroupDigit(Game& game, char digit)
     const std::optional<int> group = readGroupDigit(digit);
     if (!group)
         return;
-    game.currentGroup = *group;
-    pointGroupTextures(game, game.currentGroup);
+    useGroup(game, *group);
 }
 
 // Water and Ground draw only their base.

@@ -32,10 +32,11 @@ void crushOnGate(Game& game, Tile& gate, int col, int row)
     }
 }
 
+// The gate shows its own group; the texture table keeps showing the group the
+// editor places next.
 void closeGate(Game& game, Tile& gate, int col, int row)
 {
     const sf::Texture* closed = game.groupTexture(Sprite::Gate0, gate.group);
-    game.textureByCode[GateClosed] = closed;
     applyHeightLook(gate);
     gate.type = GateClosed;
     gate.overlay.setTexture(closed, false);

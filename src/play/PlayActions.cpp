@@ -26,6 +26,13 @@ char letterOf(PlayAction action)
                                                  : letter;
 }
 
+std::optional<Cell> pressTarget(Cell picked)
+{
+    if (isBorder(picked.col, picked.row))
+        return std::nullopt;
+    return picked;
+}
+
 bool requestToward(Game& game, Cell target, RequestKind kind)
 {
     const int direction = directionTowards({game.playerCol, game.playerRow}, target);
@@ -55,8 +62,8 @@ namespace {
 std::optional<Cell> actionTarget(const Game& game, PlayAction action)
 {
     const Cell aim = neighbour(game.playerCol, game.playerRow, action.direction);
-    if (action.kind == RequestKind::Placement && isBorder(aim.col, aim.row))
-        return std::nullopt;
+    if (action.kind == RequestKind::Placement)
+        return pressTarget(aim);
     return clampToField(aim);
 }
 

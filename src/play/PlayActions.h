@@ -46,6 +46,11 @@ struct PlayAction {
 std::optional<PlayAction> actionOfLetter(char letter);
 char letterOf(PlayAction action);
 
+// A press on a cell asks for that cell, but for nothing on the outer ring:
+// unlike a key it is not clamped into the field, where it would become a
+// step toward another neighbour.
+std::optional<Cell> pressTarget(Cell picked);
+
 // The play screen's answer to a request toward `target`, a cell already
 // clamped to the inner field: the figure turns toward it, then the request
 // is applied. Returns whether the screen step ends here, without serving the
@@ -60,7 +65,6 @@ bool applyRequest(Game& game, Cell target, int direction, RequestKind kind);
 // The action as its key or press would do it on the play screen, followed by
 // the frame drawn after that step, which settles plates, gates and lifts.
 // A key's target is clamped to the inner field, so near the border it can be
-// the player's own cell or another neighbour; the outer ring lies outside the
-// field's area on the 1920 x 1080 screen, so a right press there asks for
-// nothing.
+// the player's own cell or another neighbour; a right press on the outer
+// ring asks for nothing.
 void playAction(Game& game, PlayAction action);

@@ -10,8 +10,8 @@ struct Game;
 
 // The play states before each action of the level in play, newest last, so
 // that actions can be taken back one by one down to the level's start. An
-// action is a request that changed the play state; those kept are the ones
-// taken, and their number is what a win counts.
+// action is a request that changed the play state or ended the level; those
+// kept are the ones taken, and their number is what a win counts.
 class UndoHistory {
 public:
     // A level was loaded: nothing to take back.

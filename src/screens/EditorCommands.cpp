@@ -54,11 +54,9 @@ void drawNewSeed(Game& game)
 // a later save writes the preset's field under the level's own name.
 void loadPreset(Game& game, int number) { openLevel(game, "preset_" + std::to_string(number), false); }
 
-// The hints become the field's text; saving again without editing saves
-// under the hint.
 void saveTypedName(Game& game)
 {
-    const std::string text = game.editorNameField.labelText();
+    const std::string text = typedLevelName(game);
     if (text.empty())
         game.editorNameField.setLabel(noNameHint);
     else if (text.size() < minimumNameLength)
@@ -68,6 +66,15 @@ void saveTypedName(Game& game)
 }
 
 } // namespace
+
+std::string typedLevelName(const Game& game)
+{
+    const std::string text = game.editorNameField.labelText();
+    for (const char* hint : {noNameHint, shortNameHint, refusedNameHint})
+        if (text == hint)
+            return "";
+    return text;
+}
 
 void clearField(Game& game)
 {
@@ -85,9 +92,7 @@ void clearField(Game& game)
 
 void cycleGroup(Game& game)
 {
-    game.currentGroup = (game.currentGroup + 1) % 3;
-    pointGroupTextures(game, game.currentGroup);
-    showGroupOnPalette(game);
+    useGroup(game, (game.currentGroup + 1) % 3);
 }
 
 void saveEditedLevel(Game& game, const std::string& name)

@@ -11,6 +11,10 @@ void clearField(Game& game);
 // The "Design" button: what is placed next takes the next colour group.
 void cycleGroup(Game& game);
 
+// The text of the editor's name field, or nothing while it shows one of the
+// game's hints: a hint is never saved as a level's name.
+std::string typedLevelName(const Game& game);
+
 // Saves under the name and shows it as the title; a name that would break
 // files puts a hint into the name field instead.
 void saveEditedLevel(Game& game, const std::string& name);

@@ -15,11 +15,12 @@ namespace {
 bool isRefusedInName(char byte) { return byte != '\0' && std::strchr(" \"*/:<>?\\|", byte) != nullptr; }
 
 // Enter saves under the typed name, or under the level's own name when the
-// field is empty; the three-character minimum of "Speichern" does not apply.
+// field is empty or shows a hint; the three-character minimum of "Speichern"
+// does not apply.
 void saveOnEnter(Game& game)
 {
     game.soundBank.playEffect(Effect::Click);
-    const std::string text = game.editorNameField.labelText();
+    const std::string text = typedLevelName(game);
     saveEditedLevel(game, text.empty() ? game.levelName : text);
     endNameInput(game, game.editorNameField);
 }

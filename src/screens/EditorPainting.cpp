@@ -61,10 +61,14 @@ int objectKindOf(int brush)
     }
 }
 
-// Objects stand on plain ground, on a lift or on a plate; a boat on water.
+// Objects stand on plain ground or on a plate; a boat on water. A level
+// file has no letter for a loaded lift (a box on one would come back on
+// ground), so nothing is put on a lift here; pushes in play still load one.
 void paintObject(Game& game, Tile& tile, int brush)
 {
-    if (tile.type != Lift && tile.type != PressurePlate)
+    if (tile.type == Lift && brush != BoatBrush)
+        return;
+    if (tile.type != PressurePlate)
         resetToGround(tile);
     const bool onPlainBox = tile.objectType() == BoxKind;
     if (brush == BoxBrush && tile.raised && onPlainBox)

@@ -48,8 +48,7 @@ void handleMenuButtons(Game& game)
     }
     if (buttonFires(game, game.buttons[EditLevelButton])) {
         game.screen = Editor;
-        game.currentGroup = 0;
-        pointGroupTextures(game, 0);
+        useGroup(game, 0);
     }
     if (buttonFires(game, game.buttons[LevelSelectorButton]))
         openLevel(game, game.buttons[LevelSelectorButton].labelText(), true);

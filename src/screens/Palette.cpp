@@ -63,8 +63,3 @@ bool clickPalette(Game& game)
     return entry.has_value();
 }
 
-void showGroupOnPalette(Game& game)
-{
-    for (const GroupedEntry& grouped : groupedEntries)
-        game.paletteShapes[grouped.entry].setTexture(game.textureByCode[grouped.entry], false);
-}

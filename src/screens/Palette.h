@@ -32,5 +32,3 @@ void scrollPalette(Game& game, float delta);
 // was selected.
 bool clickPalette(Game& game);
 
-// The grouped entries show the look of the current group.
-void showGroupOnPalette(Game& game);

@@ -27,15 +27,16 @@ Cell keyTarget(const Game& game, sf::Keyboard::Key key)
     return playerCell(game);
 }
 
-// The outer ring is never a target: clamping can turn a request into another
-// direction or into the player's own cell.
+// The outer ring is never a target. Keys are clamped into the field, which
+// can turn them into another direction or into the player's own cell; a
+// press asks for the cell it picked or for nothing.
 std::optional<Cell> requestTarget(const Game& game, const MousePick& pick)
 {
     switch (game.event.type) {
     case sf::Event::MouseButtonPressed:
         if (!pick.hasCell)
             return std::nullopt;
-        return clampToField(pick.cell);
+        return pressTarget(pick.cell);
     case sf::Event::KeyPressed: return clampToField(keyTarget(game, game.event.key.code));
     default: return std::nullopt;
     }
@@ -63,8 +64,10 @@ void showRefusal(Game& game, int direction)
     game.soundBank.playEffect(Effect::Bump);
 }
 
-// A request is an action when it changed more than the figure's facing: only
-// then is the state before it kept, facing included, to be taken back.
+// A request is an action when it changed more than the figure's facing, or
+// when it ended the level: a win leaves the field as it was, yet it is the
+// last action of the solution, as the level tool counts. Only actions keep
+// the state before them, facing included, to be taken back.
 AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind kind)
 {
     UndoHistory& history = *game.undoHistory;
@@ -74,9 +77,9 @@ AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind k
     const std::string turned = history.stateOf(game);
     const AfterRequest after =
         applyRequest(game, target, direction, kind) ? AfterRequest::EndStep : AfterRequest::ServeButtons;
-    if (history.stateOf(game) != turned)
+    if (game.screen == Result || history.stateOf(game) != turned)
         history.record(std::move(before));
-    else if (game.screen == Play)
+    else
         showRefusal(game, direction);
     if (game.screen == Result) {
         showLevelEnd(game, history.actionCount());

@@ -10,7 +10,9 @@ MousePick tileAtMouse(sf::Vector2i& mousePos)
     MousePick pick;
     const float x = static_cast<float>(mousePos.x);
     const float y = static_cast<float>(mousePos.y);
-    if (!(x > 60.0f && x < s.W - 60.0f && y > 120.0f && y < s.H - 195.0f))
+    // The margins scale like the grid, so the field area covers the inner
+    // cells, and only they, on every screen.
+    if (!(x > 60.0f * s.sx && x < s.W - 60.0f * s.sx && y > 120.0f * s.sy && y < s.H - 195.0f * s.sy))
         return pick;
     pick.inField = true;
 

@@ -12,7 +12,6 @@ struct MousePick {
 
 // Turns the pointer into a cell. Inside the field area the point is shifted
 // by the pick offsets and written back, so the buttons tested later in the
-// same pass see the shifted point. The field bounds are raw pixels while the
-// grid scales, so on large displays a point can map outside the grid; such a
-// point has no cell and nothing is indexed with it.
+// same pass see the shifted point. A point that maps outside the grid has no
+// cell and nothing is indexed with it.
 MousePick tileAtMouse(sf::Vector2i& mousePos);

@@ -15,6 +15,7 @@ LevelBytes cleanLevel() { return LevelBytes().set(5, 5, "00b").set(10, 5, "00o")
 struct Expected {
     std::optional<Cell> cell;
     std::string words;  // part of the description
+    Severity severity = Severity::Problem;
 };
 
 struct Case {
@@ -63,10 +64,22 @@ const std::vector<Case>& cases()
          {{Cell{3, 4}, "Sphere of group 2 has no Receptacle"}}},
         {"ClosedGateWithoutPlateOfItsGroup", cleanLevel().set(3, 4, "02s").set(8, 4, "00n"),
          {{Cell{3, 4}, "closed gate of group 2 has no pressure plate"}}},
+        {"RaisedLift", cleanLevel().set(3, 4, "11r"), {{Cell{3, 4}, "raised Lift"}}},
         {"PortalWithoutPartner", cleanLevel().set(3, 4, "01p").set(8, 4, "00p").set(9, 4, "02p"),
          {{Cell{3, 4}, "Portal of group 1 has no partner"},
           {Cell{8, 4}, "Portal of group 0 has no partner"},
           {Cell{9, 4}, "Portal of group 2 has no partner"}}},
+        // Warnings: the plate scan of a row stops at the first plate not
+        // pressed, so a later plate of another group may go unseen.
+        {"PlateAfterPlatesOfOtherGroupsInItsRow",
+         cleanLevel().set(3, 4, "01n").set(8, 4, "02F").set(9, 4, "01n").set(12, 4, "01n"),
+         {{Cell{8, 4}, "group 2 stands after the plate of group 1 at (3, 4)", Severity::Warning},
+          {Cell{9, 4}, "group 1 stands after the plate of group 2 at (8, 4)", Severity::Warning},
+          {Cell{12, 4}, "group 1 stands after the plate of group 2 at (8, 4)", Severity::Warning}}},
+        {"PlateGroupsAsTheLoaderReadsThem", cleanLevel().set(3, 4, "02n").set(4, 4, "0xn").set(9, 4, "0xn"),
+         {{Cell{4, 4}, "group character \"x\""},
+          {Cell{9, 4}, "group character \"x\""},
+          {Cell{9, 4}, "group 0 stands after the plate of group 2 at (4, 4)", Severity::Warning}}},
         // Levels that look suspicious but are read as meant.
         {"CleanLevel", cleanLevel(), {}},
         {"PresetMayLackGoal", LevelBytes().set(5, 5, "00b"), {}, GoalRule::Optional},
@@ -77,6 +90,9 @@ const std::vector<Case>& cases()
         {"PortalPairAcrossTheField", cleanLevel().set(1, 1, "02p").set(33, 22, "12p"), {}},
         {"LetterZeroKeepsTheTile", cleanLevel().set(3, 4, "000"), {}},
         {"RaisedCharacterIsFree", cleanLevel().set(3, 4, "x0c"), {}},
+        {"LowLift", cleanLevel().set(3, 4, "02r").set(4, 4, "x0r"), {}},
+        {"PlatesOfOneGroupInARowAndOthersInOtherRows",
+         cleanLevel().set(3, 4, "01n").set(8, 4, "01F").set(2, 5, "02n").set(2, 3, "00n"), {}},
         // The loader gives a Sphere, a gate or a portal the last valid group
         // digit read, so a broken one after it keeps the earlier group.
         {"BrokenGroupKeepsTheCurrentGroup", cleanLevel().set(3, 4, "01t").set(4, 4, "09B"),
@@ -94,11 +110,15 @@ TEST(LevelCheck, ReportsEachProblemWithItsCell)
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
         const std::vector<LevelProblem> problems = checkLevel(c.bytes, c.goalRule);
-        ASSERT_EQ(problems.size(), c.problems.size());
+        std::string found;
+        for (const LevelProblem& problem : problems)
+            found += describe(problem.cell) + " " + problem.description + "\n";
+        ASSERT_EQ(problems.size(), c.problems.size()) << found;
         for (std::size_t i = 0; i < problems.size(); ++i) {
             EXPECT_EQ(describe(problems[i].cell), describe(c.problems[i].cell)) << problems[i].description;
             EXPECT_NE(problems[i].description.find(c.problems[i].words), std::string::npos)
                 << problems[i].description;
+            EXPECT_EQ(problems[i].severity, c.problems[i].severity) << problems[i].description;
         }
     }
 }

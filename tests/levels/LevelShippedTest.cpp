@@ -2,6 +2,7 @@
 #include "levels/LevelFormat.h"
 #include "levels/LevelIndex.h"
 #include "levels/LevelLoader.h"
+#include "levels/LevelSaver.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "screens/ScreenLayout.h"
@@ -59,4 +60,47 @@ TEST_F(LevelShippedTest, SixDifferentPresetsLoadWithOnePlayerStartAndKnownCells)
         EXPECT_EQ(game->levelName, "1") << name;
     }
     EXPECT_EQ(distinct.size(), 6u);
+}
+
+namespace {
+
+// Where two level files first differ, cell by cell, or "" when they do not.
+std::string firstDifference(const std::string& written, const std::string& shipped)
+{
+    if (written.size() != shipped.size())
+        return "written " + std::to_string(written.size()) + " bytes, shipped " + std::to_string(shipped.size());
+    for (std::size_t at = 0; at < written.size(); at += levelFormat::cellLength)
+        if (written.compare(at, levelFormat::cellLength, shipped, at, levelFormat::cellLength) != 0) {
+            const std::size_t cell = at / levelFormat::cellLength;
+            return "at (" + std::to_string(cell % gridColumns) + ", " + std::to_string(cell / gridColumns) +
+                   "): written " + written.substr(at, levelFormat::cellLength) + ", shipped " +
+                   shipped.substr(at, levelFormat::cellLength);
+        }
+    return "";
+}
+
+} // namespace
+
+// What the game reads from a shipped file it writes back byte for byte, so
+// opening a level or a preset in the editor and saving it loses nothing.
+// Each starts from a fresh game: a load leaves the group of a tile that is
+// not grouped as the level before had it, and the saver writes that group.
+TEST_F(LevelShippedTest, EveryShippedFileSavedAfterLoadingIsByteIdentical)
+{
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(sourceDir() / "level")) {
+        const fs::path path = entry.path();
+        if (path.extension() != ".txt" || path.filename() == fs::path(levelIndexPath).filename())
+            continue;
+        const std::string name = path.stem().string();
+        SCOPED_TRACE(name);
+        ++files;
+        startGame();
+        openLevel(*game, name, true);
+        pass();
+        ASSERT_EQ(saveLevel(*game, name), SaveOutcome::Saved);
+        EXPECT_EQ(firstDifference(*readWholeFile("level/" + name + ".txt"), *readWholeFile(path.string())), "");
+    }
+    EXPECT_EQ(files, 26);
 }

@@ -1,3 +1,5 @@
+#include "base/TextCodec.h"
+#include "screens/Captions.h"
 #include "support/PlayField.h"
 
 #include <fstream>
@@ -51,7 +53,8 @@ TEST_F(Campaign, EveryIndexedLevelHasOneStoredSolutionInIndexOrder)
 }
 
 // The screen is still Play before every action, so no shorter prefix of the
-// stored sequence wins (nor loses), and the last action wins.
+// stored sequence wins (nor loses), and the last action wins. The result
+// screen counts every letter, the winning one too, as the level tool does.
 TEST_F(Campaign, EachStoredSolutionWinsWithItsLastActionThroughThePlayScreen)
 {
     for (const StoredSolution& solution : storedSolutions()) {
@@ -64,6 +67,8 @@ TEST_F(Campaign, EachStoredSolutionWinsWithItsLastActionThroughThePlayScreen)
         }
         EXPECT_EQ(game->screen, Result);
         EXPECT_EQ(game->resultText.getString().toAnsiString(), "GESCHAFFT!");
+        const std::string counts = toWindows1252(game->resultCountsText.getString());
+        EXPECT_EQ(counts.substr(0, counts.find("   ")), actionCountCaption(static_cast<int>(solution.actions.size())));
     }
 }
 

@@ -67,13 +67,33 @@ TEST_F(EditorNameField, SaveButtonNeedsThreeCharactersWhileEnterSavesAnyName)
     EXPECT_EQ(fileBytes("level/l_summary.txt"), "1\nabc\nab\n");
 }
 
-TEST_F(EditorNameField, AHintSavedAgainBecomesTheName)
+// The game's own hints are never names: while the field shows one,
+// "Speichern" asks for a name and Enter saves under the level's own name.
+TEST_F(EditorNameField, AHintInTheFieldCountsAsEmpty)
 {
-    retype("");
-    clickOn(game->buttons[SaveButton]);
-    clickOn(game->buttons[SaveButton]);
-    EXPECT_EQ(game->levelName, "Levelnamen w\xE4hlen!");
-    EXPECT_EQ(levelFile("Levelnamen w\xE4hlen!").size(), levelFormat::fileLength);
+    const std::string index = fileBytes("level/l_summary.txt");
+    for (const std::string typed : {"", "ab", "l_summary"}) {
+        SCOPED_TRACE(typed);
+        retype(typed);
+        clickOn(game->buttons[SaveButton]);
+        const std::string hint = nameField();
+        ASSERT_NE(hint, typed);
+        fs::remove("level/1.txt");
+        const std::set<std::string> files = levelFolder();
+        clickOn(game->buttons[SaveButton]);
+        EXPECT_EQ(nameField(), "Levelnamen w\xE4hlen!");
+        EXPECT_EQ(levelFolder(), files);
+
+        retype(typed);
+        clickOn(game->buttons[SaveButton]);
+        clickOn(game->editorNameField);
+        pass(scripted::textEntered(13));
+        EXPECT_EQ(nameField(), hint);
+        EXPECT_EQ(levelFile("1"), levelFileBytes(*game));
+        EXPECT_EQ(game->levelName, "1");
+        EXPECT_EQ(title(*game), "1");
+    }
+    EXPECT_EQ(fileBytes("level/l_summary.txt"), index);
 }
 
 TEST_F(EditorNameField, HoldsFortyFiveCharactersAndStillErases)

@@ -56,7 +56,12 @@ TEST_F(EditorPainting, EachPaletteClassOnPlainRaisedBoxCarryingAndGoalTiles)
         {BoxBrush, "12z", Ground, true, BoxKind, 2, 0},      // no stack on a raised box
         {BoxBrush, "02o", Ground, false, BoxKind, 2, 0},
         {BoxBrush, "02n", PressurePlate, false, BoxKind, 2, 0},
-        {BoxBrush, "02r", Lift, true, BoxKind, 2, 0},        // a loaded lift stands high
+        // A level file cannot hold a loaded lift, so the editor puts nothing
+        // on one; a boat makes the cell water as anywhere.
+        {BoxBrush, "02r", Lift, false, NoObject, 2, 0},
+        {SphereBrush, "02r", Lift, false, NoObject, 2, 0},
+        {MonumentBrush, "02r", Lift, false, NoObject, 2, 0},
+        {BoatBrush, "02r", Water, false, BoatKind, 0, 0},
         {SphereBrush, "02c", Ground, false, SphereKind, 1, 0},
         {SphereBrush, "12z", Ground, true, BoxWithSphere, 1, 0},
         {SphereBrush, "02o", Ground, false, SphereKind, 1, 0},

@@ -1,5 +1,7 @@
 #include "screens/Palette.h"
+#include "game/TextureTable.h"
 #include "screens/EditorFixture.h"
+#include "support/FieldCorners.h"
 
 #include <limits>
 
@@ -95,6 +97,57 @@ TEST_F(Palette, DesignChangeShowsTheGroupOnTheGroupedEntriesOnly)
 }
 
 namespace {
+
+// The look of each grouped entry in a group, and the tile a grouped brush
+// paints, must agree with the group the next click places.
+void expectPaletteShowsGroup(const Game& game, int group)
+{
+    for (const GroupedEntry& grouped : groupedEntries)
+        EXPECT_EQ(game.paletteShapes[grouped.entry].getTexture(), game.groupTexture(grouped.groupZero, group))
+            << "entry " << grouped.entry;
+}
+
+} // namespace
+
+TEST_F(Palette, BackFromTheMenuThePaletteShowsTheGroupPlaced)
+{
+    clickOn(game->buttons[ChangeDesignButton]);
+    clickOn(game->buttons[MenuButton]);
+    clickOn(game->buttons[EditLevelButton]);
+    ASSERT_EQ(game->currentGroup, 0);
+    expectPaletteShowsGroup(*game, 0);
+    paint(PressurePlate, 5, 5);
+    EXPECT_EQ(tile(5, 5).group, 0);
+    EXPECT_EQ(tile(5, 5).overlay.getTexture(), game->groupTexture(Sprite::Plate0, 0));
+}
+
+// A preset's last group digit is the group placed next, as after any load.
+TEST_F(Palette, AfterAPresetThePaletteShowsTheGroupPlaced)
+{
+    writeLevel("preset_2", LevelBytes("02c").set(17, 12, "02b"));
+    clickOn(game->buttons[FirstPresetButton + 1]);
+    ASSERT_EQ(game->currentGroup, 2);
+    expectPaletteShowsGroup(*game, 2);
+}
+
+// Closing a gate shows the gate's own group and leaves alone what the
+// palette places.
+TEST_F(Palette, AGateClosingInTheEditorLeavesThePaintedLooksAlone)
+{
+    openBytes(LevelBytes().set(17, 12, "00b").set(5, 5, "02s").set(8, 5, "02F"));
+    pass();
+    ASSERT_EQ(tile(5, 5).type, GateOpen);
+    clickCell(8, 5, sf::Mouse::Right);
+    ASSERT_EQ(tile(5, 5).type, GateClosed);
+    EXPECT_EQ(tile(5, 5).overlay.getTexture(), game->groupTexture(Sprite::Gate0, 2));
+    ASSERT_EQ(game->currentGroup, 0);
+    expectPaletteShowsGroup(*game, 0);
+    paint(GateClosed, 10, 10);
+    EXPECT_EQ(tile(10, 10).group, 0);
+    EXPECT_EQ(tile(10, 10).overlay.getTexture(), game->groupTexture(Sprite::Gate0, 0));
+}
+
+namespace {
 using Desktop1280x720Palette = EditorFixture;
 using Desktop2560x1440Editor = EditorFixture;
 } // namespace
@@ -115,15 +168,27 @@ TEST_F(Desktop1280x720Palette, BandsScaleWithTheScreen)
     }
 }
 
-TEST_F(Desktop2560x1440Editor, APointOfTheFieldBelowTheGridIsNoCell)
+using Desktop1280x720Editor = EditorFixture;
+
+TEST_F(Desktop1280x720Editor, EachInnerCornerCanBePainted)
 {
-    // At this size the lowest strip of the field area maps to row 24.
+    pickBrush(Tree);
+    for (const CornerPoint& corner : innerCornersAt1280x720) {
+        clickAt(corner.point.x, corner.point.y);
+        EXPECT_EQ(tile(corner.cell.col, corner.cell.row).type, Tree) << corner.cell.col << "," << corner.cell.row;
+    }
+}
+
+// Below the grid is outside the field area, on this screen as on any other:
+// nothing is painted there, and the wheel scrolls the palette.
+TEST_F(Desktop2560x1440Editor, BelowTheGridNothingIsPainted)
+{
     pickBrush(Tree);
     const std::string before = levelFileBytes(*game);
     clickAt(1000, 1240);
     clickAt(1000, 1240, sf::Mouse::Right);
-    passAt(1000, 1240, scripted::wheel(1.0f));
     passAt(1000, 1240, scripted::keyPress(sf::Keyboard::H));
+    passAt(1000, 1240, scripted::wheel(1.0f));
     EXPECT_EQ(levelFileBytes(*game), before);
-    EXPECT_EQ(game->selectedBrush, static_cast<int>(Tree));  // the wheel did not scroll either
+    EXPECT_EQ(game->selectedBrush, static_cast<int>(Rock));
 }

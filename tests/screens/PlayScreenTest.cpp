@@ -1,6 +1,7 @@
 #include "screens/PlayScreen.h"
 
 #include "base/LayoutScale.h"
+#include "support/FieldCorners.h"
 #include "support/PlayField.h"
 #include "world/HexDirection.h"
 
@@ -192,26 +193,62 @@ TEST_F(PlayScreen, ButtonsAnswerOnlyToAPressOnThem)
 
 using Desktop2560x1440PlayScreen = PlayField;
 
-TEST_F(Desktop2560x1440PlayScreen, BelowTheGridPressesDoNothingWhileKeysStillWork)
+// Below the grid is outside the field area, on this screen as on any other.
+TEST_F(Desktop2560x1440PlayScreen, BelowTheGridPressesAndKeysDoNothing)
 {
     play(fieldOf().set(17, 22, "00b"));
     const sf::Vector2f hover = game->hoverShape.getPosition();
     clickAt(1000, 1240);
+    passAt(1000, 1240, scripted::keyPress(sf::Keyboard::D));
     EXPECT_EQ(game->hoverShape.getPosition(), hover);
     EXPECT_EQ(player(), (Cell{17, 22}));
+    restPointerOnField();
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), (Cell{18, 22}));
 }
 
-TEST_F(Desktop2560x1440PlayScreen, PressOnTheBorderRingIsClampedIntoTheField)
+// A press is not clamped like a key: one on the outer ring, or that picks
+// no neighbour, asks for nothing, while the key toward it still clamps.
+TEST_F(Desktop2560x1440PlayScreen, PressesNearTheBorderRingAskForNothing)
 {
-    // Here the top of the field area reaches row 0: the press on (10, 0)
-    // is clamped to the player's own cell.
-    play(fieldOf().set(10, 1, "00b"));
-    const int topOfField = 121;
-    clickAt(pointOn({10, 0}).x, topOfField);
-    EXPECT_EQ(player(), (Cell{10, 1}));
-    EXPECT_EQ(turns(), 0);
+    struct Case {
+        Cell player;
+        sf::Vector2i point;  // near the top left of the screen, over the ring
+        sf::Keyboard::Key key;
+        Cell afterKey;
+    };
+    const Case cases[] = {
+        {{2, 11}, {61, 640}, sf::Keyboard::A, {1, 11}},
+        {{10, 2}, {pointOn({10, 0}).x, 121}, sf::Keyboard::W, {9, 1}},
+        {{10, 1}, {pointOn({10, 0}).x, 121}, sf::Keyboard::W, {10, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(cellText(c.player));
+        play(fieldOf().set(c.player.col, c.player.row, "00b"));
+        clickAt(c.point.x, c.point.y);
+        clickAt(c.point.x, c.point.y, sf::Mouse::Right);
+        EXPECT_EQ(player(), c.player);
+        EXPECT_EQ(turns(), 0);
+        restPointerOnField();
+        press(c.key);
+        EXPECT_EQ(player(), c.afterKey);
+    }
+}
+
+using Desktop1280x720PlayScreen = PlayField;
+
+// On a small screen the field area shrinks with the grid, so every inner
+// cell can still be clicked.
+TEST_F(Desktop1280x720PlayScreen, ThePlayerCanBeClickedIntoEachInnerCorner)
+{
+    for (const CornerPoint& corner : innerCornersAt1280x720) {
+        SCOPED_TRACE(cellText(corner.cell));
+        const Cell start{corner.cell.col == 1 ? 2 : 32, corner.cell.row};
+        play(fieldOf().set(start.col, start.row, "00b"));
+        clickAt(corner.point.x, corner.point.y);
+        EXPECT_EQ(player(), corner.cell);
+        EXPECT_EQ(turns(), 1);
+    }
 }
 
 } // namespace

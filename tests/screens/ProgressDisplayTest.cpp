@@ -12,8 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The goal lies two cells right of the player's start: one step and a
-// request toward it win in one action.
+// The goal lies two cells right of the player's start: one step and the
+// request toward it win in two actions; the request that wins counts, as in
+// the level tool.
 LevelBytes goalNearby() { return aroundStart().set(12, 10, "00o"); }
 
 class Progress : public PlayField {
@@ -52,23 +53,23 @@ TEST_F(Progress, AWinShowsItsActionsAndKeepsTheFewest)
 {
     play(goalNearby());
     win("ADDD");
-    EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 3");
-    EXPECT_EQ(progressFile(), "3 play\n");
+    EXPECT_EQ(counts(), "Z\xFCge: 4   Bestleistung: 4");
+    EXPECT_EQ(progressFile(), "4 play\n");
     playAgain();
     win("DD");
-    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
-    EXPECT_EQ(progressFile(), "1 play\n");
+    EXPECT_EQ(counts(), "Z\xFCge: 2   Bestleistung: 2");
+    EXPECT_EQ(progressFile(), "2 play\n");
     playAgain();
     win("ADDD");
-    EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 1");
-    EXPECT_EQ(progressFile(), "1 play\n");
+    EXPECT_EQ(counts(), "Z\xFCge: 4   Bestleistung: 2");
+    EXPECT_EQ(progressFile(), "2 play\n");
 }
 
 TEST_F(Progress, ActionsTakenBackDoNotCount)
 {
     play(goalNearby());
     win("DAZD");
-    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
+    EXPECT_EQ(counts(), "Z\xFCge: 2   Bestleistung: 2");
 }
 
 TEST_F(Progress, ALossShowsNoCountsAndRecordsNothing)
@@ -84,16 +85,30 @@ TEST_F(Progress, TheMenuShowsTheBestOfTheSelectedLevelAfterTheGameStartsAgain)
 {
     play(goalNearby());
     win("ADDD");
-    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 4 Z\xFCgen");
     startGame();
-    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 4 Z\xFCgen");
     EXPECT_EQ(menuLine("1"), "Noch nicht gel\xF6st");
 }
 
 TEST_F(Progress, OneActionIsOneMove)
 {
+    play(aroundStart().set(11, 10, "00o"));
+    win("D");
+    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 1 Zug");
+}
+
+// Counts kept before the winning request was counted are one short; they
+// stay the best, and the file is read as it is.
+TEST_F(Progress, ABestWrittenOneShortStaysTheBest)
+{
+    std::ofstream(progressPath, std::ios::binary) << "1 play\n";
+    startGame();
     play(goalNearby());
     win("DD");
+    EXPECT_EQ(counts(), "Z\xFCge: 2   Bestleistung: 1");
+    EXPECT_EQ(progressFile(), "1 play\n");
     EXPECT_EQ(menuLine("play"), "Gel\xF6st in 1 Zug");
 }
 
@@ -105,8 +120,8 @@ TEST_F(Progress, AGarbledFileCountsAsEmptyAndIsReplacedByTheNextWin)
     EXPECT_EQ(menuLine("play"), "Noch nicht gel\xF6st");
     play(goalNearby());
     win("DD");
-    EXPECT_EQ(counts(), "Z\xFCge: 1   Bestleistung: 1");
-    EXPECT_EQ(progressFile(), "1 play\n");
+    EXPECT_EQ(counts(), "Z\xFCge: 2   Bestleistung: 2");
+    EXPECT_EQ(progressFile(), "2 play\n");
 }
 
 TEST_F(Progress, AnUnwritableFileKeepsTheBestForTheRun)
@@ -114,8 +129,8 @@ TEST_F(Progress, AnUnwritableFileKeepsTheBestForTheRun)
     fs::create_directory(progressPath);
     play(goalNearby());
     win("ADDD");
-    EXPECT_EQ(counts(), "Z\xFCge: 3   Bestleistung: 3");
-    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 3 Z\xFCgen");
+    EXPECT_EQ(counts(), "Z\xFCge: 4   Bestleistung: 4");
+    EXPECT_EQ(menuLine("play"), "Gel\xF6st in 4 Z\xFCgen");
     EXPECT_TRUE(fs::is_directory(progressPath));
 }
 

@@ -66,6 +66,20 @@ TEST_F(LevelTool, ProblemLinesNameFileAndCellAndExitOne)
                        "level/broken.txt: cell (3, 4): closed gate of group 2 has no pressure plate of its group\n");
 }
 
+TEST_F(LevelTool, WarningsArePrintedButLeaveTheExitStatus)
+{
+    const std::string plates = writeLevel("plates", cleanLevel().set(3, 4, "01n").set(8, 4, "02n"));
+    const std::string warning =
+        "level/plates.txt: cell (8, 4): warning: pressure plate of group 2 stands after the plate of group 1 at "
+        "(3, 4) in its row: while that plate is not pressed, this one is not looked at, and the gates of group 2 "
+        "follow the group's other plates alone\n";
+    const ToolRun clean = runTool({"check", plates});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.out, warning);
+    const std::string broken = writeLevel("broken", cleanLevel().set(1, 1, "00Q"));
+    EXPECT_EQ(runTool({"check", plates, broken}).status, 1);
+}
+
 TEST_F(LevelTool, PresetsMayLackAGoalButLevelsMayNot)
 {
     const LevelBytes noGoal = LevelBytes().set(5, 5, "00b");

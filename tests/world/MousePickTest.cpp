@@ -1,8 +1,11 @@
 #include "world/MousePick.h"
 
+#include "base/LayoutScale.h"
 #include "screens/FieldPointer.h"
-
 #include "support/GameHarness.h"
+
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -14,17 +17,22 @@ MousePick pickAt(Game& game, int x, int y)
     return tileAtMouse(game.mousePos);
 }
 
-TEST_F(MousePickTest, FieldBoundsAreRawPixels)
+// The field area lies strictly between the four bounds.
+void expectFieldArea(Game& game, int left, int top, int right, int bottom)
 {
     struct Case {
         int x, y;
         bool inField;
     };
-    const Case cases[] = {{61, 121, true}, {60, 500, false}, {61, 120, false},
-                          {1859, 884, true}, {1860, 500, false}, {500, 885, false}};
+    const int middleX = (left + right) / 2;
+    const int middleY = (top + bottom) / 2;
+    const Case cases[] = {{left + 1, top + 1, true},       {left, middleY, false},  {left + 1, top, false},
+                          {right - 1, bottom - 1, true}, {right, middleY, false}, {middleX, bottom, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(pickAt(*game, c.x, c.y).inField, c.inField) << c.x << "," << c.y;
+        EXPECT_EQ(pickAt(game, c.x, c.y).inField, c.inField) << c.x << "," << c.y;
 }
+
+TEST_F(MousePickTest, FieldBoundsOnTheDesignDesktop) { expectFieldArea(*game, 60, 120, 1860, 885); }
 
 TEST_F(MousePickTest, OffsetsAreWrittenBackAndGiveTheCell)
 {
@@ -40,19 +48,25 @@ TEST_F(MousePickTest, OutsideTheFieldThePointerIsLeftAlone)
     EXPECT_EQ(game->mousePos, sf::Vector2i(30, 30));
 }
 
-TEST_F(MousePickTest, EveryPointOfTheFieldHitsTheInnerCells)
+// Every pixel of the screen: those inside the field area pick an inner cell,
+// every inner cell is picked by some, and the outer ring by none.
+void expectEveryInnerCellAndNoOtherCanBePicked(Game& game)
 {
-    for (int y = 121; y < 885; y += 7) {
-        for (int x = 61; x < 1860; x += 11) {
-            const MousePick pick = pickAt(*game, x, y);
-            ASSERT_TRUE(pick.hasCell);
-            ASSERT_GE(pick.cell.col, 1);
-            ASSERT_LE(pick.cell.col, 33);
-            ASSERT_GE(pick.cell.row, 1);
-            ASSERT_LE(pick.cell.row, 22);
+    const LayoutScale& s = layout();
+    std::set<std::pair<int, int>> picked;
+    for (int y = 0; y < static_cast<int>(s.H); ++y)
+        for (int x = 0; x < static_cast<int>(s.W); ++x) {
+            const MousePick pick = pickAt(game, x, y);
+            if (!pick.inField)
+                continue;
+            ASSERT_TRUE(pick.hasCell) << x << "," << y;
+            ASSERT_FALSE(isBorder(pick.cell.col, pick.cell.row)) << x << "," << y;
+            picked.insert({pick.cell.col, pick.cell.row});
         }
-    }
+    EXPECT_EQ(picked.size(), 33u * 22u);
 }
+
+TEST_F(MousePickTest, EveryInnerCellAndNoOtherCanBePicked) { expectEveryInnerCellAndNoOtherCanBePicked(*game); }
 
 TEST_F(MousePickTest, HoverMovesToTheStandingPointOfThePickedCell)
 {
@@ -63,23 +77,37 @@ TEST_F(MousePickTest, HoverMovesToTheStandingPointOfThePickedCell)
 }
 
 using Desktop2560x1440MousePick = GameHarness;
+using Desktop1280x720MousePick = GameHarness;
+using Desktop1280x1024MousePick = GameHarness;
 
-TEST_F(Desktop2560x1440MousePick, LowestStripMapsOutsideTheGrid)
+TEST_F(Desktop2560x1440MousePick, EveryInnerCellAndNoOtherCanBePicked)
+{
+    expectEveryInnerCellAndNoOtherCanBePicked(*game);
+}
+
+TEST_F(Desktop1280x720MousePick, EveryInnerCellAndNoOtherCanBePicked)
+{
+    expectEveryInnerCellAndNoOtherCanBePicked(*game);
+}
+
+TEST_F(Desktop1280x1024MousePick, EveryInnerCellAndNoOtherCanBePicked)
+{
+    expectEveryInnerCellAndNoOtherCanBePicked(*game);
+}
+
+// The margins of the field area scale like the grid: below the field is
+// outside it, where the pointer is left alone and the highlight stays.
+TEST_F(Desktop2560x1440MousePick, BelowTheGridIsOutsideTheField)
 {
     const sf::Vector2f before = game->hoverShape.getPosition();
     game->mousePos = {1000, 1240};
     const MousePick pick = pointAtField(*game);
-    EXPECT_TRUE(pick.inField);
-    EXPECT_FALSE(pick.hasCell);
-    EXPECT_EQ(pick.cell.row, 24);
+    EXPECT_FALSE(pick.inField);
+    EXPECT_EQ(game->mousePos, sf::Vector2i(1000, 1240));
     EXPECT_EQ(game->hoverShape.getPosition(), before);
 }
 
-TEST_F(Desktop2560x1440MousePick, TopLeftOfTheFieldReachesTheBorderRing)
-{
-    const MousePick pick = pickAt(*game, 61, 121);
-    ASSERT_TRUE(pick.hasCell);
-    EXPECT_EQ(pick.cell, (Cell{1, 0}));
-}
+// sx = sy = 4/3 here.
+TEST_F(Desktop2560x1440MousePick, FieldBoundsScaleWithTheScreen) { expectFieldArea(*game, 80, 160, 2480, 1180); }
 
 } // namespace

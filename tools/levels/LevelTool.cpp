@@ -7,6 +7,7 @@
 #include "levels/LevelCheck.h"
 #include "levels/LevelFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -35,10 +36,12 @@ constexpr const char* help =
     "\n"
     "check FILE...\n"
     "    One line per problem: FILE: [cell (column, row):] what is wrong.\n"
+    "    A line with \"warning:\" names what works as built but may surprise\n"
+    "    (a plate that the row's plate scan may not reach).\n"
     "    Files named preset_* are editor presets and may do without a Goal;\n"
     "    the level index (l_summary.txt) is no level and is passed over.\n"
-    "    Exit status 0 when every file is clean, 1 when problems were found,\n"
-    "    2 when a file cannot be read.\n"
+    "    Exit status 0 when every file is clean (warnings do not count), 1 when\n"
+    "    problems were found, 2 when a file cannot be read.\n"
     "render FILE OUT.png [--scale S]\n"
     "    Draws the level's field as the play screen shows it at 1920 x 1080,\n"
     "    from assets/textures.png below the working folder. S from 0 to 1\n"
@@ -101,8 +104,12 @@ void printProblem(std::ostream& out, const std::string& file, const LevelProblem
     out << file << ": ";
     if (problem.cell)
         out << "cell (" << problem.cell->col << ", " << problem.cell->row << "): ";
+    if (problem.severity == Severity::Warning)
+        out << "warning: ";
     out << problem.description << '\n';
 }
+
+bool isProblem(const LevelProblem& problem) { return problem.severity == Severity::Problem; }
 
 int checkFiles(const std::vector<std::string>& files, std::ostream& out, std::ostream& err)
 {
@@ -119,7 +126,8 @@ int checkFiles(const std::vector<std::string>& files, std::ostream& out, std::os
         const std::vector<LevelProblem> problems = checkLevel(*read.bytes, goalRuleFor(file));
         for (const LevelProblem& problem : problems)
             printProblem(out, file, problem);
-        if (!problems.empty() && status == exitClean)
+        // Warnings alone leave a file clean.
+        if (std::any_of(problems.begin(), problems.end(), isProblem) && status == exitClean)
             status = exitProblems;
     }
     return status;
