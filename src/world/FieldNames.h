@@ -4,6 +4,7 @@
 #include "world/TerrainType.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 struct Tile;
@@ -61,6 +62,15 @@ constexpr std::array<FieldName, 9> objectNames = {{
     {"Nest", false},
 }};
 
+template <std::size_t count>
+constexpr bool everyEntryNamed(const std::array<FieldName, count>& names)
+{
+    for (const FieldName& entry : names)
+        if (entry.name == nullptr)
+            return false;
+    return true;
+}
+static_assert(everyEntryNamed(terrainNames) && everyEntryNamed(objectNames), "a name is missing from a table");
 static_assert(objectNames.size() == SpawnerKind + 1, "one name per object kind");
 
 // The tools the player carries, in the order of the items: axe, pickaxe,
