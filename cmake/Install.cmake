@@ -3,9 +3,7 @@
 # in bin/ prepares the player's game folder and runs the game there. The game
 # itself goes into libexec/, its data into share/quelmarsh/ with the layout
 # the game reads (assets/, sounds/, level/).
-include(GNUInstallDirs)
-
-set(QUELMARSH_DATA_DIR ${CMAKE_INSTALL_DATADIR}/quelmarsh)
+# QUELMARSH_DATA_DIR is set beside the project's targets, which need it too.
 set(QUELMARSH_GAME_DIR ${CMAKE_INSTALL_LIBEXECDIR}/quelmarsh)
 
 install(TARGETS quelmarsh RUNTIME DESTINATION ${QUELMARSH_GAME_DIR})
@@ -40,3 +38,31 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/quelmarsh.desktop DESTINATION ${CMAK
 install(FILES ${CMAKE_SOURCE_DIR}/${DESKTOP_ICON}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/SmallMemory-LICENSE.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quelmarsh)
+
+# The manual pages, with the version and its date, compressed as Debian ships
+# them.
+set(MANUAL_PAGES "")
+foreach(page quelmarsh quelmarsh-levels)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/${page}.6.in ${CMAKE_BINARY_DIR}/man/${page}.6 @ONLY)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.6.gz
+                     COMMAND gzip -9 -n -k -f ${page}.6
+                     DEPENDS ${CMAKE_BINARY_DIR}/man/${page}.6
+                     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/man
+                     VERBATIM)
+  list(APPEND MANUAL_PAGES ${CMAKE_BINARY_DIR}/man/${page}.6.gz)
+endforeach()
+add_custom_target(manual_pages ALL DEPENDS ${MANUAL_PAGES})
+install(FILES ${MANUAL_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# What software centres show of the game. The project has chosen no licence
+# for its own code and data yet, so they are named as under none; the font
+# has its own.
+set(QUELMARSH_APPSTREAM_ID example.c_seed_07b9a15f.quelmarsh CACHE STRING
+    "The game's component id in the software centres' metadata")
+set(QUELMARSH_HOMEPAGE "https://c-seed-07b9a15f.example/quelmarsh" CACHE STRING
+    "The game's home page; docs/screenshot.png is published there as screenshot.png")
+set(QUELMARSH_PROJECT_LICENSE "LicenseRef-proprietary AND GPL-2.0-only WITH Font-exception-2.0" CACHE STRING
+    "SPDX expression of the licences of what the package holds")
+set(QUELMARSH_METAINFO ${CMAKE_BINARY_DIR}/metainfo/${QUELMARSH_APPSTREAM_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/quelmarsh.metainfo.xml.in ${QUELMARSH_METAINFO} @ONLY)
+install(FILES ${QUELMARSH_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsfml-dev)
 if [ "${1:-play}" = test ]; then
-    # dpkg-dev and file make the Debian package (dpkg-shlibdeps), desktop-file-utils checks its menu entry;
-    # libx11-dev builds the end-to-end tests' screen reader.
+    # dpkg-dev and file make the Debian package (dpkg-shlibdeps), desktop-file-utils checks its menu entry,
+    # groff-base its manual pages and appstream its metainfo; libx11-dev builds the end-to-end tests' screen reader.
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-utils dpkg-dev file desktop-file-utils
-               libx11-dev)
+               groff-base appstream libx11-dev)
 fi
 missing=()
 for package in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "draw/FrameRenderer.h"
 #include "game/Game.h"
 #include "screens/EditorScreen.h"
+#include "app/GameWindow.h"
 #include "play/FieldMechanics.h"
 #include "screens/PlayScreen.h"
 #include "screens/MainMenu.h"
@@ -22,20 +23,25 @@ bool runScreenStep(Game& game)
     }
 }
 
+// The window changes come after the step that noted them and before
+// anything is placed or drawn for the frame.
+bool runStepAndMechanics(Game& game)
+{
+    if (!runScreenStep(game))
+        return false;
+    changeDisplay(game);
+    updateFieldMechanics(game);
+    return true;
+}
+
 } // namespace
 
-void runPassWithoutDrawing(Game& game)
-{
-    if (runScreenStep(game))
-        updateFieldMechanics(game);
-}
+void runPassWithoutDrawing(Game& game) { runStepAndMechanics(game); }
 
 void runPass(Game& game)
 {
-    if (!runScreenStep(game))
-        return;
-    updateFieldMechanics(game);
-    renderFrame(game);
+    if (runStepAndMechanics(game))
+        renderFrame(game);
 }
 
 void runMainLoop(Game& game)

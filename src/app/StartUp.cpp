@@ -10,9 +10,11 @@
 
 #include <ctime>
 
-Game::Game(SoundBank::Mode soundMode)
-    : soundBank(soundMode), undoHistory(std::make_unique<UndoHistory>()), pictures(std::make_unique<GameTextures>())
+Game::Game(const Settings& settings, SoundBank::Mode soundMode)
+    : display(settings.display), soundBank(soundMode), undoHistory(std::make_unique<UndoHistory>()),
+      pictures(std::make_unique<GameTextures>())
 {
+    soundBank.setVolumes(settings.effectsVolume, settings.musicVolume);
     moveSeed = static_cast<int>(static_cast<std::uint32_t>(std::time(nullptr)));
     openWindow(*this);
     input = std::make_unique<WindowInput>(*window);

@@ -6,6 +6,7 @@
 #include "base/LayoutScale.h"
 #include "base/TextCodec.h"
 #include "game/TextureTable.h"
+#include "app/GameWindow.h"
 
 namespace {
 
@@ -42,12 +43,8 @@ void showLogo(sf::RenderWindow& window)
 
 void openWindow(Game& game)
 {
-    game.window = std::make_unique<sf::RenderWindow>(game.videoMode, toDisplayString("Quelmarsh"),
-                                                     sf::Style::Fullscreen, sf::ContextSettings());
+    setLayout(createGameWindow(game));
     loadFont(game);
-    game.window->setFramerateLimit(60);
-    game.window->setKeyRepeatEnabled(true);
-    game.window->setVerticalSyncEnabled(true);
     game.window->clear(sf::Color(0, 153, 51, 255));
     showLogo(*game.window);
 }

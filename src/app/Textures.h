@@ -4,7 +4,8 @@
 
 struct Game;
 
-// The window step: full-screen window, font, frame options and the logo.
+// The window step: the window the game's display asks for, with its
+// layout, the font and the logo.
 void openWindow(Game& game);
 
 void loadFont(Game& game);

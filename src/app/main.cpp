@@ -1,13 +1,8 @@
-#include "game/Game.h"
-#include "base/LayoutScale.h"
-#include "app/MainLoop.h"
+#include "app/GameCommand.h"
 
-#include <memory>
+#include <iostream>
 
-int main()
+int main(int argc, char** argv)
 {
-    layout();  // the layout constants exist before the window does
-    auto game = std::make_unique<Game>();
-    runMainLoop(*game);
-    return 0;
+    return runGameCommand(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -10,35 +10,36 @@ float shownWidth(const sf::Text& text)
     return text.getGlobalBounds().width;
 }
 
-void Button::configure(sf::Vector2f position, sf::Vector2f size, int screenOfButton,
-                       const sf::Font& font, unsigned characterSize, sf::Color fill,
-                       sf::Color outline)
+void Button::configure(int screenOfButton, const sf::Font& font, sf::Color fill, sf::Color outline)
 {
     shape.setFillColor(fill);
     shape.setOutlineColor(outline);
     shape.setOutlineThickness(-2.0f);
-    shape.setPosition(position);
-    shape.setSize(size);
     screen = screenOfButton;
     label.setFont(font);
-    label.setCharacterSize(characterSize);
     label.setFillColor(sf::Color::Black);
 }
 
 void Button::setUp(sf::Vector2f position, sf::Vector2f size, int screenOfButton,
                    const sf::Font& font, std::string text, unsigned characterSize)
 {
-    configure(position, size, screenOfButton, font, characterSize, buttonColours::pushFill,
-              buttonColours::pushOutline);
+    configure(screenOfButton, font, buttonColours::pushFill, buttonColours::pushOutline);
     label.setString(toDisplayString(text));
-    centreLabel();
+    place(position, size, characterSize);
 }
 
 void Button::setUpField(sf::Vector2f position, sf::Vector2f size, int screenOfButton,
                         const sf::Font& font, unsigned characterSize)
 {
-    configure(position, size, screenOfButton, font, characterSize, buttonColours::fieldFill,
-              buttonColours::fieldOutline);
+    configure(screenOfButton, font, buttonColours::fieldFill, buttonColours::fieldOutline);
+    place(position, size, characterSize);
+}
+
+void Button::place(sf::Vector2f position, sf::Vector2f size, unsigned characterSize)
+{
+    shape.setPosition(position);
+    shape.setSize(size);
+    label.setCharacterSize(characterSize);
     centreLabel();
 }
 

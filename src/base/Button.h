@@ -24,6 +24,8 @@ public:
     void setUpField(sf::Vector2f position, sf::Vector2f size, int screen, const sf::Font& font,
                     unsigned characterSize);
     void setLabel(std::string text);
+    // Moves and sizes the button anew; caption, colours and screen stay.
+    void place(sf::Vector2f position, sf::Vector2f size, unsigned characterSize);
 
     // Left and top edges belong to the button, right and bottom ones do not.
     bool hitTest(sf::Vector2i mouse);
@@ -38,8 +40,7 @@ public:
     int screen = 0;
 
 private:
-    void configure(sf::Vector2f position, sf::Vector2f size, int screen, const sf::Font& font,
-                   unsigned characterSize, sf::Color fill, sf::Color outline);
+    void configure(int screen, const sf::Font& font, sf::Color fill, sf::Color outline);
     void centreLabel();
     bool contains(sf::Vector2i mouse) const;
 };

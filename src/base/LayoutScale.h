@@ -16,9 +16,10 @@ struct LayoutScale {
 // Pure computation, so the constants of any desktop size can be checked.
 LayoutScale computeLayout(float desktopWidth, float desktopHeight);
 
-// The constants in force. The full-screen game computes them from the desktop
-// mode before its window exists and never changes them; a Game built without
-// a window sets them from the size it is given.
+// The constants in force. The game sets them for its window as it opens it,
+// from the desktop in full screen and from the window's size otherwise, and
+// again whenever the window is switched or resized; a Game built without a
+// window sets them from the size it is given.
 const LayoutScale& layout();
 void setLayout(const LayoutScale& scale);
 

@@ -8,6 +8,7 @@
 #include "game/Screen.h"
 #include "game/SoundBank.h"
 #include "base/Button.h"
+#include "base/Settings.h"
 #include "world/Enemy.h"
 #include "world/GameObject.h"
 #include "world/Grid.h"
@@ -18,6 +19,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 // Scratch cell of the enemies' path search.
@@ -105,9 +107,10 @@ struct Headless {
 // The one context object: owns the window, the field, the enemies, every
 // picture, text and button, and the sound bank.
 struct Game {
-    // Builds everything and shows the main menu over level "1". With a
-    // silent sound bank nothing is loaded from "sounds/".
-    explicit Game(SoundBank::Mode soundMode = SoundBank::Mode::Audible);
+    // Builds everything and shows the main menu over level "1", on the
+    // display and with the volumes of the settings. With a silent sound bank
+    // nothing is loaded from "sounds/".
+    explicit Game(const Settings& settings = Settings(), SoundBank::Mode soundMode = SoundBank::Mode::Audible);
     explicit Game(const Headless& setup);
     ~Game();
     Game(const Game&) = delete;
@@ -115,6 +118,14 @@ struct Game {
 
     std::unique_ptr<sf::RenderWindow> window;
     sf::VideoMode videoMode;
+    // Full screen or a window, and the window's size.
+    Display display;
+    // What the event prologue saw of the window: F11 or Alt+Enter, and the
+    // last new size. The main loop makes the change after the screen's step.
+    bool displaySwitchRequested = false;
+    std::optional<sf::Vector2u> windowResizedTo;
+    // Alt+Enter also types an Enter, which must not confirm a name field.
+    bool enterEchoPending = false;
     sf::Event event{};
     std::unique_ptr<RegularFile> fontFile;  // the font reads from it while it lives
     sf::Font font;

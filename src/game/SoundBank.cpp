@@ -59,9 +59,7 @@ SoundBank::SoundBank(Mode mode) : mode(mode)
         musicSource.reset();
     }
     music.setLoop(true);
-    for (sf::Sound& sound : sounds)
-        sound.setVolume(effectsVolume);
-    music.setVolume(musicVolume);
+    setVolumes(effectsVolume, musicVolume);
 }
 
 void SoundBank::playEffect(Effect effect)
@@ -82,18 +80,21 @@ void SoundBank::playEffectOnce(Effect effect)
     muteOnce = true;
 }
 
-void SoundBank::stepEffectsVolume(int direction)
+void SoundBank::setVolumes(float effects, float musicTrack)
 {
-    effectsVolume = steppedVolume(effectsVolume, direction);
+    effectsVolume = effects;
     for (sf::Sound& sound : sounds)
         sound.setVolume(effectsVolume);
-}
-
-void SoundBank::stepMusicVolume(int direction)
-{
-    musicVolume = steppedVolume(musicVolume, direction);
+    musicVolume = musicTrack;
     music.setVolume(musicVolume);
 }
+
+void SoundBank::stepEffectsVolume(int direction)
+{
+    setVolumes(steppedVolume(effectsVolume, direction), musicVolume);
+}
+
+void SoundBank::stepMusicVolume(int direction) { setVolumes(effectsVolume, steppedVolume(musicVolume, direction)); }
 
 void SoundBank::startMusic()
 {

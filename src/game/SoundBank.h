@@ -25,6 +25,8 @@ public:
     // it once and sets muteOnce; the caller clears the flag after the loop.
     void playEffectOnce(Effect effect);
 
+    // Both volumes at once, 0..100, applied to every sound and the music.
+    void setVolumes(float effects, float musicTrack);
     // +1 or -1: ten steps up or down, staying within 0..100.
     void stepEffectsVolume(int direction);
     void stepMusicVolume(int direction);

@@ -52,8 +52,13 @@ bool levelLost(const Game& game) { return enemyStandsOn(game.enemies, game.playe
 
 void showResult(Game& game, const std::string& text, sf::Color colour)
 {
-    const LayoutScale& s = layout();
     game.resultText.setFillColor(colour);
     game.resultText.setString(toDisplayString(text));
+    placeResultText(game);
+}
+
+void placeResultText(Game& game)
+{
+    const LayoutScale& s = layout();
     game.resultText.setPosition(s.W * 0.5f - shownWidth(game.resultText) * 0.5f, 130.0f * s.sy);
 }

@@ -27,3 +27,5 @@ LevelState levelState(const Game& game);
 // Puts the big result text (Windows-1252) in the given colour centred near
 // the top of the result screen.
 void showResult(Game& game, const std::string& text, sf::Color colour);
+// Centres the result text shown for the layout in force.
+void placeResultText(Game& game);

@@ -6,9 +6,9 @@
 #include "game/TextureTable.h"
 #include "levels/LevelIndex.h"
 #include "screens/ScreenLayout.h"
-#include "screens/Captions.h"
 #include "screens/NameField.h"
 #include "screens/ProgressDisplay.h"
+#include "levels/RememberedSettings.h"
 
 #include <algorithm>
 
@@ -28,16 +28,19 @@ void stepLevelSelector(Game& game, int step)
     selector.setLabel(names[next]);
 }
 
+// The volumes are the player's settings: the next start has them too.
 void changeEffectsVolume(Game& game, int direction)
 {
     game.soundBank.stepEffectsVolume(direction);
-    game.buttons[EffectsVolumeLabel].setLabel(effectsVolumeCaption(game.soundBank.effectsVolume));
+    showVolumes(game);
+    rememberSettings(game);
 }
 
 void changeMusicVolume(Game& game, int direction)
 {
     game.soundBank.stepMusicVolume(direction);
-    game.buttons[MusicVolumeLabel].setLabel(musicVolumeCaption(game.soundBank.musicVolume));
+    showVolumes(game);
+    rememberSettings(game);
 }
 
 void handleMenuButtons(Game& game)

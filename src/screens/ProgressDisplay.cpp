@@ -9,16 +9,6 @@
 
 namespace {
 
-// Centred just under the big result text, which is 60 pixels high on every
-// screen.
-void placeUnderResult(Game& game)
-{
-    const LayoutScale& s = layout();
-    sf::Text& counts = game.resultCountsText;
-    const float top = game.resultText.getPosition().y + static_cast<float>(game.resultText.getCharacterSize());
-    counts.setPosition(s.W * 0.5f - shownWidth(counts) * 0.5f, top + 10.0f * s.sy);
-}
-
 // The progress file is the player's only record; a failed write keeps the
 // best in memory for this run, and the game goes on.
 int recordWin(Game& game, int actions)
@@ -36,7 +26,17 @@ void showLevelEnd(Game& game, int actions)
     if (!levelLost(game))
         counts = actionCountCaption(actions) + "   " + bestCountCaption(recordWin(game, actions));
     game.resultCountsText.setString(toDisplayString(counts));
-    placeUnderResult(game);
+    placeResultCounts(game);
+}
+
+// Centred just under the big result text, which is 60 pixels high on every
+// screen.
+void placeResultCounts(Game& game)
+{
+    const LayoutScale& s = layout();
+    sf::Text& counts = game.resultCountsText;
+    const float top = game.resultText.getPosition().y + static_cast<float>(game.resultText.getCharacterSize());
+    counts.setPosition(s.W * 0.5f - shownWidth(counts) * 0.5f, top + 10.0f * s.sy);
 }
 
 void showSelectedLevelProgress(Game& game)
@@ -52,8 +52,13 @@ void showSelectedLevelProgress(Game& game)
     const sf::String shown = toDisplayString(line);
     if (game.progressText.getString() == shown)
         return;
-    const LayoutScale& s = layout();
     game.progressText.setString(shown);
-    // Centred under the selector, which spans 600 design units from 400.
+    placeSelectedLevelProgress(game);
+}
+
+// Centred under the selector, which spans 600 design units from 400.
+void placeSelectedLevelProgress(Game& game)
+{
+    const LayoutScale& s = layout();
     game.progressText.setPosition(s.menuLeft + 700.0f * s.sx - shownWidth(game.progressText) * 0.5f, 655.0f * s.sy);
 }

@@ -11,3 +11,7 @@ void showLevelEnd(Game& game, int actions);
 // how well it was won, or, while it is not the loaded level, that a click on
 // its name loads it.
 void showSelectedLevelProgress(Game& game);
+
+// Put the two texts where the layout in force wants them.
+void placeResultCounts(Game& game);
+void placeSelectedLevelProgress(Game& game);

@@ -34,17 +34,38 @@ bool isActedOn(const sf::Event& event)
     }
 }
 
+bool isAltEnter(const sf::Event& event)
+{
+    return event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Enter && event.key.alt;
+}
+
+// F11 or Alt+Enter switches between window and full screen on every screen.
+bool isDisplaySwitch(const sf::Event& event)
+{
+    return isAltEnter(event) || (event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::F11);
+}
+
+// The Enter character that the key of an Alt+Enter types right after it.
+bool isEnterEcho(const Game& game, const sf::Event& event)
+{
+    return game.enterEchoPending && event.type == sf::Event::TextEntered && event.text.unicode == '\r';
+}
+
 // Passes over what no screen acts on and takes the first event that matters,
 // so still at most one such event per pass. Passed-over events leave the
-// taken one untouched, as a pass without events does.
-bool pollActedOnEvent(InputSource& input, sf::Event& taken)
+// taken one untouched, as a pass without events does. A new window size is
+// noted on the way; the last one counts.
+bool pollActedOnEvent(Game& game, sf::Event& taken)
 {
     sf::Event event{};
-    while (input.pollEvent(event)) {
-        if (isActedOn(event)) {
-            taken = event;
-            return true;
-        }
+    while (game.input->pollEvent(event)) {
+        if (event.type == sf::Event::Resized)
+            game.windowResizedTo = sf::Vector2u(event.size.width, event.size.height);
+        if (!isActedOn(event) || isEnterEcho(game, event))
+            continue;
+        game.enterEchoPending = isAltEnter(event);
+        taken = event;
+        return true;
     }
     return false;
 }
@@ -53,9 +74,14 @@ bool pollActedOnEvent(InputSource& input, sf::Event& taken)
 
 void eventPrologue(Game& game)
 {
-    game.eventPending = pollActedOnEvent(*game.input, game.event);
+    game.eventPending = pollActedOnEvent(game, game.event);
     if (game.eventPending && isCloseRequest(game.event))
         game.close();
+    // The switch is the pass's one event, and no screen sees it.
+    if (game.eventPending && isDisplaySwitch(game.event)) {
+        game.displaySwitchRequested = true;
+        game.eventPending = false;
+    }
     game.mousePos = game.input->mousePosition();
 }
 

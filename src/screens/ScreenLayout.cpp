@@ -7,6 +7,9 @@
 #include "levels/ProgressFile.h"
 #include "screens/Captions.h"
 #include "screens/PointedNames.h"
+#include "play/Outcome.h"
+#include "play/PlayerMarker.h"
+#include "screens/ProgressDisplay.h"
 
 #include <iterator>
 
@@ -105,26 +108,73 @@ float anchorX(Anchor anchor)
     return 0.0f;
 }
 
-void setUpButton(Game& game, int index)
+// Where a widget goes in the layout in force.
+struct WidgetPlace {
+    sf::Vector2f position;
+    sf::Vector2f size;
+    unsigned characterSize;
+};
+
+WidgetPlace buttonPlace(int index)
 {
     const ButtonSpec& spec = buttonSpecs[index];
     const LayoutScale& s = layout();
-    game.buttons[index].setUp({anchorX(spec.anchor) + spec.x * s.sx, spec.y * s.sy},
-                              {spec.width * s.sx, spec.height * s.sy}, spec.screen, game.font,
-                              spec.label, scaledCharacterSize(spec.characterSize));
+    return {{anchorX(spec.anchor) + spec.x * s.sx, spec.y * s.sy},
+            {spec.width * s.sx, spec.height * s.sy},
+            scaledCharacterSize(spec.characterSize)};
 }
 
-void setTileShape(sf::RectangleShape& shape, const sf::Texture* texture)
+WidgetPlace menuNameFieldPlace()
 {
-    shape.setTexture(texture, false);
-    shape.setSize({layout().tileWidth, layout().tileHeight});
+    const LayoutScale& s = layout();
+    return {{s.menuLeft + 400.0f * s.sx, 500.0f * s.sy}, {600.0f * s.sx, 50.0f * s.sy}, scaledCharacterSize(16)};
+}
+
+WidgetPlace editorNameFieldPlace()
+{
+    const LayoutScale& s = layout();
+    return {{800.0f * s.sx, 60.0f * s.sy}, {390.0f * s.sx, 30.0f * s.sy}, scaledCharacterSize(16)};
+}
+
+void setUpButton(Game& game, int index)
+{
+    const WidgetPlace place = buttonPlace(index);
+    game.buttons[index].setUp(place.position, place.size, buttonSpecs[index].screen, game.font,
+                              buttonSpecs[index].label, place.characterSize);
+}
+
+void placeButtonsAndFields(Game& game)
+{
+    for (int index : buttonSetUpOrder) {
+        const WidgetPlace place = buttonPlace(index);
+        game.buttons[index].place(place.position, place.size, place.characterSize);
+    }
+    const WidgetPlace menuField = menuNameFieldPlace();
+    game.menuNameField.place(menuField.position, menuField.size, menuField.characterSize);
+    const WidgetPlace editorField = editorNameFieldPlace();
+    game.editorNameField.place(editorField.position, editorField.size, editorField.characterSize);
+}
+
+sf::Vector2f cellSize() { return {layout().tileWidth, layout().tileHeight}; }
+
+// The sizes and places of texts and markers that follow the layout.
+void placeTextsAndMarkers(Game& game)
+{
+    const LayoutScale& s = layout();
+    game.titleText.setCharacterSize(scaledCharacterSize(40));
+    game.resultCountsText.setCharacterSize(scaledCharacterSize(28));
+    game.progressText.setCharacterSize(scaledCharacterSize(20));
+    game.pointedNameText.setCharacterSize(scaledCharacterSize(26));
+    game.closeShape.setSize({32.0f, 32.0f});
+    game.closeShape.setPosition(s.W - 32.0f, 0.0f);
+    game.hoverShape.setSize(cellSize());
+    game.hoverShape.setPosition(-100.0f, -100.0f);
+    game.playerMarker.setSize(cellSize());
 }
 
 void setUpTextsAndMarkers(Game& game)
 {
-    const LayoutScale& s = layout();
     game.titleText.setFont(game.font);
-    game.titleText.setCharacterSize(scaledCharacterSize(40));
     game.titleText.setFillColor(sf::Color::Black);
     game.titleBox.setFillColor(sf::Color(40, 40, 200, 255));
     game.titleBox.setOutlineColor(sf::Color::Black);
@@ -132,20 +182,15 @@ void setUpTextsAndMarkers(Game& game)
     game.resultText.setFont(game.font);
     game.resultText.setCharacterSize(60);
     game.resultCountsText.setFont(game.font);
-    game.resultCountsText.setCharacterSize(scaledCharacterSize(28));
     game.resultCountsText.setFillColor(sf::Color::White);
     game.progressText.setFont(game.font);
-    game.progressText.setCharacterSize(scaledCharacterSize(20));
     game.progressText.setFillColor(sf::Color::Black);
     game.pointedNameText.setFont(game.font);
-    game.pointedNameText.setCharacterSize(scaledCharacterSize(26));
     game.pointedNameText.setFillColor(sf::Color::Black);
     game.closeShape.setTexture(game.pictures ? &game.pictures->cross : nullptr, false);
-    game.closeShape.setSize({32.0f, 32.0f});
-    game.closeShape.setPosition(s.W - 32.0f, 0.0f);
-    setTileShape(game.hoverShape, game.texture(Sprite::Hover));
-    game.hoverShape.setPosition(-100.0f, -100.0f);
-    setTileShape(game.playerMarker, game.textureByCode[PlayerEntry]);
+    game.hoverShape.setTexture(game.texture(Sprite::Hover), false);
+    game.playerMarker.setTexture(game.textureByCode[PlayerEntry], false);
+    placeTextsAndMarkers(game);
 }
 
 TileTextures placementTextures(Game& game, int col, int row)
@@ -194,41 +239,74 @@ void putPlayerOnStartTile(Game& game)
     game.playerRow = 12;
 }
 
-void setUpPalette(Game& game)
+void placePalette(Game& game)
 {
     const LayoutScale& s = layout();
     for (int i = 0; i < textureCodeCount; ++i) {
-        setTileShape(game.paletteShapes[i], game.textureByCode[i]);
+        game.paletteShapes[i].setSize(cellSize());
         game.paletteShapes[i].setPosition(s.paletteLeft + static_cast<float>(i) * s.paletteStep, s.paletteTop);
     }
     game.paletteShapes[game.selectedBrush].move(0.0f, -20.0f);
 }
 
-void setUpPanelAndIcons(Game& game)
+void setUpPalette(Game& game)
+{
+    for (int i = 0; i < textureCodeCount; ++i)
+        game.paletteShapes[i].setTexture(game.textureByCode[i], false);
+    placePalette(game);
+}
+
+void placePanelAndIcons(Game& game)
 {
     const LayoutScale& s = layout();
     game.panelShape.setSize({s.W, s.H});
-    game.panelShape.setFillColor(sf::Color(150, 100, 30, 200));
     for (int item = 0; item < itemCount; ++item) {
-        setTileShape(game.itemIcons[item], game.textureByCode[AxePickup + item]);
+        game.itemIcons[item].setSize(cellSize());
         game.itemIcons[item].setPosition(300.0f + 100.0f * static_cast<float>(item), s.H - 100.0f);
-        game.itemNameTexts[item].setFont(game.font);
         game.itemNameTexts[item].setCharacterSize(scaledCharacterSize(18));
-        game.itemNameTexts[item].setFillColor(sf::Color::Black);
     }
     placeItemNames(game);
 }
 
-void setUpFields(Game& game)
+void setUpPanelAndIcons(Game& game)
+{
+    game.panelShape.setFillColor(sf::Color(150, 100, 30, 200));
+    for (int item = 0; item < itemCount; ++item) {
+        game.itemIcons[item].setTexture(game.textureByCode[AxePickup + item], false);
+        game.itemNameTexts[item].setFont(game.font);
+        game.itemNameTexts[item].setFillColor(sf::Color::Black);
+    }
+    placePanelAndIcons(game);
+}
+
+void placeSearchIcon(Game& game)
 {
     const LayoutScale& s = layout();
-    game.searchIcon.setTexture(game.pictures ? &game.pictures->search : nullptr, false);
     game.searchIcon.setPosition(s.menuLeft + 950.0f * s.sx, 500.0f * s.sy);
     game.searchIcon.setSize({50.0f * s.sx, 50.0f * s.sy});
-    game.menuNameField.setUpField({s.menuLeft + 400.0f * s.sx, 500.0f * s.sy}, {600.0f * s.sx, 50.0f * s.sy},
-                                  MainMenu, game.font, scaledCharacterSize(16));
-    game.editorNameField.setUpField({800.0f * s.sx, 60.0f * s.sy}, {390.0f * s.sx, 30.0f * s.sy}, Editor,
-                                    game.font, scaledCharacterSize(16));
+}
+
+void setUpFields(Game& game)
+{
+    game.searchIcon.setTexture(game.pictures ? &game.pictures->search : nullptr, false);
+    placeSearchIcon(game);
+    const WidgetPlace menuField = menuNameFieldPlace();
+    game.menuNameField.setUpField(menuField.position, menuField.size, MainMenu, game.font, menuField.characterSize);
+    const WidgetPlace editorField = editorNameFieldPlace();
+    game.editorNameField.setUpField(editorField.position, editorField.size, Editor, game.font,
+                                    editorField.characterSize);
+}
+
+// What glides is put where it is heading: a glide under way ends at once.
+void settleOnField(Game& game)
+{
+    for (Tile& tile : game.tiles)
+        if (tile.object)
+            tile.object->fitToLayout(tile.overlay.getPosition());
+    for (Enemy& enemy : game.enemies)
+        fitEnemyToLayout(enemy);
+    setMirrored(game.playerMarker, isMirrored(game.playerMarker));
+    placeFigureAtOnce(game);
 }
 
 } // namespace
@@ -242,11 +320,30 @@ void buildInterface(Game& game, const std::string& firstLevel)
     setUpPanelAndIcons(game);
     for (int index : buttonSetUpOrder)
         setUpButton(game, index);
+    showVolumes(game);
     setUpFields(game);
     game.bestActionCounts = readProgress();
     if (!firstLevel.empty())
         openLevel(game, firstLevel, true);
     game.soundBank.startMusic();
+}
+
+void relayOut(Game& game, const LayoutScale& scale)
+{
+    setLayout(scale);
+    for (int row = 0; row < gridRows; ++row)
+        for (int col = 0; col < gridColumns; ++col)
+            fitTileToLayout(game.tileAt(col, row), col, row);
+    placeTextsAndMarkers(game);
+    placePalette(game);
+    placePanelAndIcons(game);
+    placeButtonsAndFields(game);
+    placeSearchIcon(game);
+    placeLevelTitle(game);
+    placeResultText(game);
+    placeResultCounts(game);
+    placeSelectedLevelProgress(game);
+    settleOnField(game);
 }
 
 void openLevel(Game& game, const std::string& name, bool full)
@@ -264,10 +361,21 @@ void showLevelSettings(Game& game)
     game.buttons[SeedButton].setLabel(seedCaption(game.moveSeed));
 }
 
+void showVolumes(Game& game)
+{
+    game.buttons[EffectsVolumeLabel].setLabel(effectsVolumeCaption(game.soundBank.effectsVolume));
+    game.buttons[MusicVolumeLabel].setLabel(musicVolumeCaption(game.soundBank.musicVolume));
+}
+
 void showLevelTitle(Game& game, const std::string& name)
 {
-    const LayoutScale& s = layout();
     game.titleText.setString(toDisplayString(name));
+    placeLevelTitle(game);
+}
+
+void placeLevelTitle(Game& game)
+{
+    const LayoutScale& s = layout();
     const float width = shownWidth(game.titleText);
     game.titleBox.setSize({width + 60.0f * s.sx, 50.0f * s.sy});
     game.titleText.setPosition(s.W / 2.0f - width / 2.0f, 0.0f);

@@ -44,6 +44,15 @@ void stepTo(Enemy& enemy, int col, int row, bool raised)
     enemy.target = standingPoint(pixelPosition(col, row), raised);
 }
 
+void fitEnemyToLayout(Enemy& enemy)
+{
+    enemy.shape.setSize({layout().tileWidth, layout().tileHeight});
+    setMirrored(enemy.shape, isMirrored(enemy.shape));
+    enemy.target = standingPoint(pixelPosition(enemy.col, enemy.row), enemy.raised);
+    enemy.pos = enemy.target;
+    enemy.shape.setPosition(enemy.pos);
+}
+
 Enemy makeEnemy(const sf::Texture* texture, int col, int row, bool raised, bool mirrored, bool water)
 {
     Enemy enemy;

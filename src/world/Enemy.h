@@ -21,6 +21,10 @@ Enemy makeEnemy(const sf::Texture* texture, int col, int row, bool raised, bool 
 // the step (east mirrors, west unmirrors, anything else keeps it).
 void stepTo(Enemy& enemy, int col, int row, bool raised);
 
+// Sizes the figure for the layout in force and puts it on its cell at once,
+// facing as it did.
+void fitEnemyToLayout(Enemy& enemy);
+
 void setMirrored(sf::RectangleShape& figure, bool mirrored);
 bool isMirrored(const sf::RectangleShape& figure);
 

@@ -17,10 +17,14 @@ bool hasArrived(sf::Vector2f position, sf::Vector2f target)
     return dx > -1.0f && dx < 1.0f && dy > -1.0f && dy < 1.0f;
 }
 
+namespace {
+sf::Vector2f cellSize() { return {layout().tileWidth, layout().tileHeight}; }
+} // namespace
+
 GameObject::GameObject(int type, int group, const sf::Texture* texture, sf::Vector2f point)
     : pos(point), target(point), type(type), group(group)
 {
-    shape.setSize({layout().tileWidth, layout().tileHeight});
+    shape.setSize(cellSize());
     shape.setTexture(texture, false);
 }
 
@@ -36,6 +40,12 @@ void GameObject::snapTo(sf::Vector2f point)
     pos = point;
     target = point;
     shape.setPosition(point);
+}
+
+void GameObject::fitToLayout(sf::Vector2f point)
+{
+    shape.setSize(cellSize());
+    snapTo(point);
 }
 
 void GameObject::draw(sf::RenderTarget& window) const { window.draw(shape); }
@@ -60,6 +70,13 @@ void Box::snapTo(sf::Vector2f point)
     GameObject::snapTo(point);
     if (held)
         held->snapTo({point.x, point.y - raiseOffset});
+}
+
+void Box::fitToLayout(sf::Vector2f point)
+{
+    if (held)
+        held->fitToLayout({point.x, point.y - raiseOffset});
+    GameObject::fitToLayout(point);
 }
 
 void Box::draw(sf::RenderTarget& window) const

@@ -47,6 +47,8 @@ public:
     virtual void glideTo(sf::Vector2f point);
     // Puts the object on the point at once, as if its glide had ended there.
     virtual void snapTo(sf::Vector2f point);
+    // Takes a cell's size in the layout in force and snaps to the point.
+    virtual void fitToLayout(sf::Vector2f point);
     virtual void draw(sf::RenderTarget& target) const;
     // Takes the object on top when this is a plain Box and the object a Box,
     // a Sphere or a Monument, and returns true. Anything refused stays with
@@ -68,6 +70,7 @@ public:
 
     void glideTo(sf::Vector2f point) override;
     void snapTo(sf::Vector2f point) override;
+    void fitToLayout(sf::Vector2f point) override;
     void draw(sf::RenderTarget& target) const override;
     bool hold(std::unique_ptr<GameObject>& object) override;
     void dropHeld() override;

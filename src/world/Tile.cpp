@@ -34,14 +34,22 @@ void placeTile(Tile& tile, int col, int row, const TileTextures& textures)
     tile.raisedBaseTexture = textures.raisedBase;
     tile.liftEmptyTexture = textures.liftEmpty;
     tile.liftRaisedTexture = textures.liftRaised;
+    tile.base.setTexture(tile.flatBaseTexture, false);
+    tile.overlay.setTexture(nullptr);
+    tile.overlay.setPosition(tile.position);
+    fitTileToLayout(tile, col, row);
+}
+
+void fitTileToLayout(Tile& tile, int col, int row)
+{
+    // The overlay of a raised cell stands a few raw pixels higher, at any scale.
+    const bool overlayLifted = tile.overlay.getPosition() != tile.position;
     tile.position = pixelPosition(col, row);
     const sf::Vector2f size(layout().tileWidth, layout().tileHeight);
-    tile.base.setTexture(tile.flatBaseTexture, false);
     tile.base.setPosition(tile.position);
     tile.base.setSize(size);
-    tile.overlay.setPosition(tile.position);
+    tile.overlay.setPosition(standingPoint(tile.position, overlayLifted));
     tile.overlay.setSize(size);
-    tile.overlay.setTexture(nullptr);
 }
 
 void setTerrain(Tile& tile, int code, bool raised, const sf::Texture* overlayTexture)

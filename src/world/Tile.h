@@ -47,6 +47,10 @@ sf::Vector2f standingPoint(sf::Vector2f position, bool raised);
 
 void placeTile(Tile& tile, int col, int row, const TileTextures& textures);
 
+// Puts the cell's shapes where the layout in force wants them and sizes them
+// alike; its terrain, height and looks stay.
+void fitTileToLayout(Tile& tile, int col, int row);
+
 // Gives the tile a terrain and a height and retextures both shapes. Flat codes
 // are never raised; code 0 changes only height and base.
 void setTerrain(Tile& tile, int code, bool raised, const sf::Texture* overlayTexture);

@@ -32,7 +32,7 @@ TEST_F(StartUpWithoutLevels, ShowsThePlacedEmptyFieldAndReportsTheMissingLevel)
 TEST_F(StartUpWithoutLevels, TheMusicPlaysFromTheEndOfStartUp)
 {
     writeLevel("1", LevelBytes().set(17, 12, "00b"));
-    Game audible(SoundBank::Mode::Audible);
+    Game audible(Settings(), SoundBank::Mode::Audible);
     EXPECT_EQ(audible.soundBank.backgroundMusic().getStatus(), sf::Music::Playing);
     EXPECT_FLOAT_EQ(audible.soundBank.musicVolume, 50.0f);
     EXPECT_EQ(audible.levelName, "1");

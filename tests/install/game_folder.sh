@@ -22,6 +22,7 @@ record=$work/started-in
 cat >"$prefix/libexec/quelmarsh/quelmarsh" <<EOF
 #!/bin/sh
 pwd -P >"$record"
+printf '%s\n' "\$@" >"$record.arguments"
 EOF
 
 failures=0
@@ -135,6 +136,16 @@ check "levels are seeded there" same_bytes "$shipped/level/1.txt" "$work/data/qu
 (cd "$home" && env HOME="$home" XDG_DATA_HOME=relative "$launcher" 2>"$work/stderr")
 check "a relative XDG_DATA_HOME is ignored" started_in "$folder"
 check "nothing is made below a relative XDG_DATA_HOME" test ! -e "$home/relative"
+
+# --- options reach the game; help and version make no folder ----------------
+(cd "$home" && env HOME="$home" "$launcher" --window 1280x720 2>"$work/stderr")
+check "the options reach the game" has_bytes "$record.arguments" '--window\n1280x720\n'
+for option in --help --version; do
+    rm -f "$record.arguments"
+    (cd / && env -u XDG_DATA_HOME HOME="$work/no-home" "$launcher" "$option" 2>"$work/stderr")
+    check "$option starts the game" has_bytes "$record.arguments" "$option\\n"
+    check "$option makes no game folder" test ! -e "$work/no-home"
+done
 
 # --- a folder that cannot be made ----------------------------------------------
 # A path below a regular file cannot be created, not even by root.

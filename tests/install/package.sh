@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder and checks its name, control
-# fields, contents, desktop entry and icon:
+# fields, contents, desktop entry, icon, manual pages, versions and metainfo:
 # package.sh CMAKE CPACK BUILD_DIR [quelmarsh-levels]
 # The last argument names the level tool when the build has one.
 set -u
@@ -59,7 +59,8 @@ for file in bin/quelmarsh libexec/quelmarsh/quelmarsh \
     share/quelmarsh/sounds/step.wav share/quelmarsh/level/1.txt share/quelmarsh/level/preset_1.txt \
     share/quelmarsh/level/l_summary.txt \
     share/applications/quelmarsh.desktop share/icons/hicolor/256x256/apps/quelmarsh.png \
-    share/doc/quelmarsh/SmallMemory-LICENSE.txt ${level_tool:+bin/$level_tool}; do
+    share/doc/quelmarsh/SmallMemory-LICENSE.txt share/man/man6/quelmarsh.6.gz \
+    ${level_tool:+bin/$level_tool share/man/man6/$level_tool.6.gz}; do
     check "the package holds /usr/$file" listed "$file"
 done
 check "the launcher is executable" grep -qE '^-rwxr-xr-x .* \./usr/bin/quelmarsh$' "$work/contents"
@@ -77,6 +78,39 @@ check "the desktop entry starts quelmarsh" grep -qx 'Exec=quelmarsh' "$desktop_e
 check "the desktop entry shows the icon" grep -qx 'Icon=quelmarsh' "$desktop_entry"
 check "the icon is a 256 x 256 picture" \
     grep -q 'PNG image data, 256 x 256' <<<"$(file "$work/root/usr/share/icons/hicolor/256x256/apps/quelmarsh.png")"
+
+# The manual pages: formatted without a warning, naming the version.
+version=$(field Version)
+for page in "$work"/root/usr/share/man/man6/*.6.gz; do
+    name=${page##*/}
+    check "the manual page $name is compressed as Debian ships them" gzip -t "$page"
+    check "groff formats $name without a warning" \
+        test -z "$(zcat "$page" | groff -man -Tutf8 -ww -z 2>&1)"
+    check "$name names version $version" grep -q "Quelmarsh $version" <<<"$(zcat "$page")"
+done
+
+# The commands give the package's version and their help without a display
+# and without making a game folder.
+for command in quelmarsh $level_tool; do
+    check "$command --version prints the package's version" \
+        test "$(env -u DISPLAY HOME="$work/nohome" "$work/root/usr/bin/$command" --version)" = "$command $version"
+done
+check "quelmarsh --help starts with the usage" \
+    grep -q '^usage: quelmarsh' <<<"$(env -u DISPLAY HOME="$work/nohome" "$work/root/usr/bin/quelmarsh" --help)"
+check "asking for help or the version makes no game folder" test ! -e "$work/nohome"
+
+# The software centres' metadata: one file, of the package's release, valid
+# where Debian's validator is installed.
+metainfo=("$work"/root/usr/share/metainfo/*.metainfo.xml)
+check "the package holds one metainfo file" test ${#metainfo[@]} -eq 1 -a -f "${metainfo[0]}"
+check "the metainfo names release $version" grep -q "<release version=\"$version\"" "${metainfo[0]}"
+check "the metainfo starts the desktop entry" \
+    grep -q '<launchable type="desktop-id">quelmarsh.desktop</launchable>' "${metainfo[0]}"
+if command -v appstreamcli >/dev/null; then
+    check "appstreamcli accepts the metainfo" appstreamcli validate --no-net "${metainfo[0]}"
+else
+    echo "appstreamcli is not installed: the metainfo is not validated" >&2
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures checks failed" >&2

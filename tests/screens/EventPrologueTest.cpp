@@ -1,4 +1,6 @@
 #include "app/MainLoop.h"
+#include "screens/ScreenInput.h"
+#include "support/ScreenTour.h"
 #include "support/GameHarness.h"
 
 #include <vector>
@@ -86,6 +88,64 @@ TEST_F(EventPrologue, AKeyAndItsTextStillTakeTwoPassesInOrder)
     pass();
     EXPECT_EQ(game->event.type, sf::Event::TextEntered);
     EXPECT_EQ(game->menuNameField.labelText(), "b");
+}
+
+} // namespace
+
+namespace {
+
+class DisplayKeys : public EventPrologue {
+protected:
+    // One pass of the prologue alone, so that the window changes it notes
+    // are seen before the main loop makes them.
+    void prologueWith(std::vector<sf::Event> events)
+    {
+        input->pushTogether(std::move(events), {0, 0});
+        eventPrologue(*game);
+    }
+};
+
+TEST_F(DisplayKeys, F11AndAltEnterAskForTheSwitchAndNoScreenSeesThem)
+{
+    for (const sf::Event& key : {scripted::keyPress(sf::Keyboard::F11), altEnter()}) {
+        game->displaySwitchRequested = false;
+        prologueWith({key});
+        EXPECT_TRUE(game->displaySwitchRequested);
+        EXPECT_FALSE(game->eventPending);
+    }
+    game->displaySwitchRequested = false;
+    prologueWith({scripted::keyPress(sf::Keyboard::Enter)});
+    EXPECT_FALSE(game->displaySwitchRequested);
+    EXPECT_TRUE(game->eventPending);
+}
+
+TEST_F(DisplayKeys, TheEnterThatAltEnterTypesConfirmsNoNameField)
+{
+    clickOn(game->menuNameField);
+    typeText("2");
+    passWithQueued({altEnter(), scripted::textEntered('\r')}, {0, 0});
+    pass();
+    EXPECT_EQ(game->menuNameField.labelText(), "2");
+    EXPECT_TRUE(game->inputFocus);
+    // Only that one: an Enter typed later searches.
+    passWithQueued({scripted::keyPress(sf::Keyboard::Enter), scripted::textEntered('\r')}, {0, 0});
+    pass();
+    EXPECT_EQ(game->menuNameField.labelText(), "");
+    EXPECT_FALSE(game->inputFocus);
+}
+
+TEST_F(DisplayKeys, ANewWindowSizeIsNotedOnTheWayToThePassesEvent)
+{
+    sf::Event resized = eventOfType(sf::Event::Resized);
+    resized.size.width = 800;
+    resized.size.height = 600;
+    sf::Event larger = resized;
+    larger.size.width = 1000;
+    prologueWith({resized, larger, scripted::keyPress(sf::Keyboard::Q)});
+    ASSERT_TRUE(game->windowResizedTo);
+    EXPECT_EQ(*game->windowResizedTo, sf::Vector2u(1000, 600));
+    EXPECT_TRUE(game->eventPending);
+    EXPECT_EQ(game->event.key.code, sf::Keyboard::Q);
 }
 
 } // namespace

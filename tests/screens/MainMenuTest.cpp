@@ -1,8 +1,11 @@
 #include "app/MainLoop.h"
+#include "base/Settings.h"
 #include "base/TextCodec.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -111,6 +114,24 @@ TEST_F(MainMenuTest, VolumesStopAtTheirLimitsAndShowTheValue)
     clickOn(game->buttons[EffectsLouderButton]);
     EXPECT_EQ(game->buttons[EffectsVolumeLabel].labelText(), "Ger\xE4usche: 10");
     EXPECT_EQ(played(Effect::Click), 13);
+}
+
+TEST_F(MainMenuTest, EveryVolumeChangeIsRememberedForTheNextStart)
+{
+    clickOn(game->buttons[MusicLouderButton]);
+    clickOn(game->buttons[MusicLouderButton]);
+    EXPECT_TRUE(readSettings() == (Settings{50.0f, 70.0f, Display{}}));
+    clickOn(game->buttons[EffectsSofterButton]);
+    EXPECT_TRUE(readSettings() == (Settings{40.0f, 70.0f, Display{}}));
+}
+
+TEST_F(MainMenuTest, AVolumeChangesAlsoWhenItCannotBeRemembered)
+{
+    std::filesystem::create_directory(settingsPath);
+    clickOn(game->buttons[EffectsLouderButton]);
+    EXPECT_FLOAT_EQ(game->soundBank.effectsVolume, 60.0f);
+    EXPECT_EQ(game->buttons[EffectsVolumeLabel].labelText(), "Ger\xE4usche: 60");
+    EXPECT_TRUE(std::filesystem::is_directory(settingsPath));
 }
 
 TEST_F(MainMenuTest, TheNameFieldTakesTheKeyboardOnlyWhenPressed)

@@ -1,3 +1,4 @@
+#include "base/Version.h"
 #include "levels/LevelTool.h"
 #include "support/LevelBytes.h"
 #include "support/TempWorkDir.h"
@@ -186,13 +187,52 @@ TEST_F(LevelTool, RenderRefusesWhatItCannotDo)
     EXPECT_FALSE(fs::exists("a.png"));
 }
 
-TEST_F(LevelTool, RenderNeedsTheAtlas)
+TEST_F(LevelTool, RenderNamesEveryPlaceItLookedForTheAtlas)
 {
     fs::remove("assets");  // the link to the generated pictures
-    const ToolRun run = runTool({"render", writeLevel("1", cleanLevel()), "one.png"});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(contains(run.err, "assets/textures.png: cannot be read: no such file")) << run.err;
+    fs::create_directories("share/assets/textures.png");
+    fs::create_directories("build");
+    std::ofstream("build/textures.png", std::ios::binary) << "not a picture";
+    const std::vector<fs::path> places{"assets/textures.png", "share/assets/textures.png", "build/textures.png"};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runLevelTool({"render", writeLevel("1", cleanLevel()), "one.png"}, out, err, places);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.str(), "quelmarsh-levels: no atlas assets/textures.png found; looked at\n"
+                         "  assets/textures.png: no such file\n"
+                         "  share/assets/textures.png: is a folder, not a picture\n"
+                         "  build/textures.png: not a picture\n");
     EXPECT_FALSE(fs::exists("one.png"));
+}
+
+TEST_F(LevelTool, RenderTakesTheAtlasFromTheFirstPlaceThatHasOne)
+{
+    fs::remove("assets");
+    fs::create_directories("installed/assets");
+    fs::copy_file(sourceDir() / "assets/textures.png", "installed/assets/textures.png");
+    const std::vector<fs::path> places{"assets/textures.png", "installed/assets/textures.png", "nowhere.png"};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runLevelTool({"render", writeLevel("1", cleanLevel()), "one.png"}, out, err, places), 0) << err.str();
+    EXPECT_TRUE(fs::exists("one.png"));
+}
+
+TEST(LevelToolAtlas, TheWorkingFolderComesFirstThenTheInstalledDataThenTheSourceTree)
+{
+    const std::vector<fs::path> places = atlasPlaces("/opt/games/bin/quelmarsh-levels");
+    const std::vector<fs::path> expected{"assets/textures.png", "/opt/games/share/quelmarsh/assets/textures.png",
+                                         sourceDir() / "assets/textures.png"};
+    EXPECT_EQ(places, expected);
+    // Without its own place the tool still has the others.
+    EXPECT_EQ(atlasPlaces("").size(), 2u);
+}
+
+TEST_F(LevelTool, VersionIsTheGamesVersion)
+{
+    const ToolRun run = runTool({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("quelmarsh-levels ") + gameVersion() + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST_F(LevelTool, HelpDescribesEveryCommand)

@@ -19,7 +19,7 @@ namespace {
 Game& sharedGame()
 {
     static std::unique_ptr<Game> game = [] {
-        auto built = std::make_unique<Game>(SoundBank::Mode::Silent);
+        auto built = std::make_unique<Game>(Settings(), SoundBank::Mode::Silent);
         built->window->setFramerateLimit(0);
         return built;
     }();

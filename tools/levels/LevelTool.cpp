@@ -4,6 +4,7 @@
 #include "Replay.h"
 #include "Solver.h"
 #include "game/Game.h"
+#include "base/Version.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFiles.h"
 
@@ -28,7 +29,7 @@ constexpr const char* usage =
     "       quelmarsh-levels render FILE OUT.png [--scale S]\n"
     "       quelmarsh-levels play FILE SEQUENCE\n"
     "       quelmarsh-levels solve FILE [--max-states N]\n"
-    "       quelmarsh-levels --help\n";
+    "       quelmarsh-levels --help | --version\n";
 
 constexpr const char* help =
     "Checks and pictures Quelmarsh level files; needs no display and writes\n"
@@ -43,9 +44,10 @@ constexpr const char* help =
     "    Exit status 0 when every file is clean (warnings do not count), 1 when\n"
     "    problems were found, 2 when a file cannot be read.\n"
     "render FILE OUT.png [--scale S]\n"
-    "    Draws the level's field as the play screen shows it at 1920 x 1080,\n"
-    "    from assets/textures.png below the working folder. S from 0 to 1\n"
-    "    shrinks the picture for previews.\n"
+    "    Draws the level's field as the play screen shows it at 1920 x 1080.\n"
+    "    The atlas is assets/textures.png below the working folder, else in\n"
+    "    the installed game's data, else where the build generated it.\n"
+    "    S from 0 to 1 shrinks the picture for previews.\n"
     "play FILE SEQUENCE\n"
     "    Plays the level with one action per letter: w e a d y x press the\n"
     "    key toward that neighbour (up-left, up-right, left, right, down-left,\n"
@@ -68,7 +70,7 @@ struct FileBytes {
 
 FileBytes failed(std::string why) { return {std::nullopt, std::move(why)}; }
 
-FileBytes readFileBytes(const fs::path& path)
+FileBytes readFileBytes(const fs::path& path, const std::string& kind = "level file")
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -77,7 +79,7 @@ FileBytes readFileBytes(const fs::path& path)
     if (error)
         return failed(error.message());
     if (fs::is_directory(status))
-        return failed("is a folder, not a level file");
+        return failed("is a folder, not a " + kind);
     if (!fs::is_regular_file(status))
         return failed("is not a plain file");
     const std::uintmax_t size = fs::file_size(path, error);
@@ -190,21 +192,33 @@ std::optional<RenderRequest> readRenderRequest(const std::vector<std::string>& o
     return request;
 }
 
-int renderLevel(const RenderRequest& request, std::ostream& err)
+// The atlas from the first place that holds one the tool can read; when
+// none does, every place is named with why it did not serve.
+std::optional<sf::Image> findAtlas(const std::vector<fs::path>& places, std::ostream& err)
+{
+    std::string tried;
+    for (const fs::path& place : places) {
+        const FileBytes bytes = readFileBytes(place, "picture");
+        sf::Image atlas;
+        if (bytes.bytes && atlas.loadFromMemory(bytes.bytes->data(), bytes.bytes->size()))
+            return atlas;
+        tried += "  " + place.string() + ": " + (bytes.bytes ? "not a picture" : bytes.failure) + "\n";
+    }
+    err << "quelmarsh-levels: no atlas " << atlasFile << " found; looked at\n" << tried;
+    return std::nullopt;
+}
+
+int renderLevel(const RenderRequest& request, const std::vector<fs::path>& places, std::ostream& err)
 {
     const FileBytes level = readFileBytes(request.level);
     if (!level.bytes) {
         err << request.level << ": cannot be read: " << level.failure << '\n';
         return exitTrouble;
     }
-    const FileBytes atlasBytes = readFileBytes(atlasFile);
-    sf::Image atlas;
-    if (!atlasBytes.bytes || !atlas.loadFromMemory(atlasBytes.bytes->data(), atlasBytes.bytes->size())) {
-        err << atlasFile << ": cannot be read" << (atlasBytes.bytes ? "" : ": " + atlasBytes.failure)
-            << " (run from the repository's root after a build)\n";
+    const std::optional<sf::Image> atlas = findAtlas(places, err);
+    if (!atlas)
         return exitTrouble;
-    }
-    sf::Image picture = paintLevel(*level.bytes, fs::path(request.level).stem().string(), atlas);
+    sf::Image picture = paintLevel(*level.bytes, fs::path(request.level).stem().string(), *atlas);
     if (request.scale < 1.0f)
         picture = shrinkPicture(picture, request.scale);
     if (!picture.saveToFile(request.picture)) {
@@ -310,7 +324,23 @@ int solveFile(const SolveRequest& request, std::ostream& out, std::ostream& err)
 
 } // namespace
 
+std::vector<fs::path> atlasPlaces(const fs::path& tool)
+{
+    std::vector<fs::path> places{atlasFile};
+    if (!tool.empty())
+        places.push_back((tool.parent_path() / QUELMARSH_TOOL_TO_DATA / atlasFile).lexically_normal());
+    places.push_back(fs::path(QUELMARSH_SOURCE_DIR) / atlasFile);
+    return places;
+}
+
 int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::error_code error;
+    return runLevelTool(args, out, err, atlasPlaces(fs::read_symlink("/proc/self/exe", error)));
+}
+
+int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const std::vector<fs::path>& places)
 {
     if (args.empty())
         return badUsage(err, "no command given");
@@ -318,6 +348,10 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::vector<std::string> operands(args.begin() + 1, args.end());
     if (command == "--help" || command == "-h" || command == "help") {
         out << usage << '\n' << help;
+        return exitClean;
+    }
+    if (command == "--version") {
+        out << "quelmarsh-levels " << gameVersion() << '\n';
         return exitClean;
     }
     if (command == "check") {
@@ -328,7 +362,7 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     if (command == "render") {
         std::string complaint;
         const std::optional<RenderRequest> request = readRenderRequest(operands, complaint);
-        return request ? renderLevel(*request, err) : badUsage(err, complaint);
+        return request ? renderLevel(*request, places, err) : badUsage(err, complaint);
     }
     if (command == "play") {
         if (operands.size() != 2)

@@ -1,0 +1,16 @@
+#include "levels/RememberedSettings.h"
+
+#include "game/Game.h"
+#include "levels/LevelFiles.h"
+
+Settings currentSettings(const Game& game)
+{
+    return {game.soundBank.effectsVolume, game.soundBank.musicVolume, game.display};
+}
+
+bool writeSettings(const Settings& settings, const std::string& path)
+{
+    return replaceFileAtomically(path, settingsFileBytes(settings));
+}
+
+void rememberSettings(const Game& game) { writeSettings(currentSettings(game)); }

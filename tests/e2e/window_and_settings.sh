@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real game on a 1920 x 1080 display, as a player meets the window and
+# the remembered settings: started with --window 1280x720 it opens a window
+# of that size; F11 makes it full screen and Alt+Enter a window again; the
+# effects get louder; the next start without options opens the same window
+# with the louder effects, which get louder still.
+#   window_and_settings.sh GAME
+set -u
+game=$(realpath "$1")
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+ln -s "$source_dir/assets" "$work/assets"
+ln -s "$source_dir/sounds" "$work/sounds"
+cp -r "$source_dir/level" "$work/level"
+cd "$work"
+
+fail() {
+    echo "$1" >&2
+    cat "$work/stderr.log" >&2
+    [ -f settings.txt ] && cat settings.txt >&2
+    exit 1
+}
+
+# The game's window as WIDTHxHEIGHT; a switch makes it anew, so it is looked
+# up every time.
+window_size() {
+    local id
+    id=$(xdotool search --name "^Quelmarsh$" 2>/dev/null | tail -n 1)
+    [ -n "$id" ] || return 1
+    (eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" && echo "${WIDTH:-}x${HEIGHT:-}")
+}
+shows_window() { [ "$(window_size)" = "$1" ]; }
+remembers() { grep -qx "$1" settings.txt 2>/dev/null; }
+
+# Each state gets a minute to show.
+wait_until() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "the game did not show $what"
+    done
+}
+
+start() {
+    LD_PRELOAD="${QUELMARSH_GAME_PRELOAD:-}" "$game" "$@" 2>"$work/stderr.log" &
+    pid=$!
+}
+
+finish() {
+    xdotool key Escape
+    timeout 60 tail --pid="$pid" -f /dev/null || fail "the game did not end"
+    wait "$pid"
+    local status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+}
+
+# The effects' "+" of the main menu in a 1280 x 720 window centred on the
+# screen: at (456, 383) in the window, whose scale is 2/3.
+louder_effects=(776 563)
+
+start --window 1280x720
+wait_until "a 1280 x 720 window" shows_window 1280x720
+xdotool mousemove 960 540
+xdotool key F11
+wait_until "full screen after F11" shows_window 1920x1080
+wait_until "full screen remembered" remembers "display fullscreen"
+xdotool key alt+Return
+wait_until "the window again after Alt+Enter" shows_window 1280x720
+wait_until "the window remembered" remembers "display window"
+remembers "window 1280x720" || fail "the window's size was not remembered"
+xdotool mousemove "${louder_effects[@]}" click 1
+wait_until "louder effects remembered" remembers "effects 60"
+finish
+
+start
+wait_until "the remembered window" shows_window 1280x720
+xdotool mousemove "${louder_effects[@]}" click 1
+wait_until "the remembered volume made louder" remembers "effects 70"
+finish
+echo "window, full screen and volumes kept across runs"
