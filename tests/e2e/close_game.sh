@@ -18,7 +18,7 @@ cd "$work"
 LD_PRELOAD="${QUELMARSH_GAME_PRELOAD:-}" "$game" 2>"$work/stderr.log" &
 pid=$!
 # --sync waits until the window exists; no fixed sleeps.
-if ! timeout 60 xdotool search --sync --name "^Quelmarsh$" >/dev/null; then
+if ! timeout 60 xdotool search --sync --onlyvisible --name "^Quelmarsh$" >/dev/null; then
     echo "the game window did not appear" >&2
     kill "$pid" 2>/dev/null
     exit 1

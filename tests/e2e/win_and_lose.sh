@@ -74,7 +74,7 @@ play_keys() {
 
 LD_PRELOAD="${QUELMARSH_GAME_PRELOAD:-}" "$game" 2>"$work/stderr.log" &
 pid=$!
-timeout 60 xdotool search --sync --name "^Quelmarsh$" >/dev/null || fail "the game window did not appear"
+timeout 60 xdotool search --sync --onlyvisible --name "^Quelmarsh$" >/dev/null || fail "the game window did not appear"
 wait_until "the menu at start" shows_menu
 click_and_wait "${play_button[@]}" "the level after \"Level spielen\"" shows_no_menu
 

@@ -27,7 +27,7 @@ fail() {
 # up every time.
 window_size() {
     local id
-    id=$(xdotool search --name "^Quelmarsh$" 2>/dev/null | tail -n 1)
+    id=$(xdotool search --onlyvisible --name "^Quelmarsh$" 2>/dev/null | tail -n 1)
     [ -n "$id" ] || return 1
     (eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" && echo "${WIDTH:-}x${HEIGHT:-}")
 }
