@@ -15,13 +15,13 @@ bool shownButtonFires(Game& game, Button& button) { return button.screen == Resu
 
 void continueWithNextLevel(Game& game)
 {
-    // The index may have changed since the level ended; without a next
-    // level the result screen stays.
+    // The index may have changed since the level ended, and the next level's
+    // file may be gone: then the result screen stays, without the button.
     const std::optional<std::string> next = levelAfter(game.levelName);
-    if (!next)
-        return;
-    game.screen = Play;
-    openLevel(game, *next, true);
+    if (next && openLevel(game, *next, true))
+        game.screen = Play;
+    else
+        showButtonIf(game.buttons[ContinueButton], false);
 }
 
 // The loss came from the last action, which is still to be taken back.

@@ -346,10 +346,13 @@ void relayOut(Game& game, const LayoutScale& scale)
     settleOnField(game);
 }
 
-void openLevel(Game& game, const std::string& name, bool full)
+bool openLevel(Game& game, const std::string& name, bool full)
 {
-    if (loadLevel(game, name, full) && full)
+    if (!loadLevel(game, name, full))
+        return false;
+    if (full)
         showLevelSettings(game);
+    return true;
 }
 
 void showLevelSettings(Game& game)

@@ -2,6 +2,7 @@
 
 #include "play/PlaySituations.h"
 #include "play/UndoHistory.h"
+#include "support/CapturedErrors.h"
 #include "support/StateDump.h"
 
 namespace {
@@ -67,6 +68,20 @@ TEST_F(ResultButtons, TheLastLevelOffersNoNextOne)
     clickOn(continueButton());
     EXPECT_EQ(game->screen, Result);
     EXPECT_EQ(game->levelName, "last");
+}
+
+TEST_F(ResultButtons, ANextLevelWithoutItsFileKeepsTheResultScreen)
+{
+    writeIndex("1\nplay\ngone\n");
+    win(goalNearby());
+    ASSERT_TRUE(offered(continueButton()));
+    const std::string won = playStateDump(*game);
+    const std::string errors = errorsWrittenBy([&] { clickOn(continueButton()); });
+    EXPECT_NE(errors, "");
+    EXPECT_EQ(game->screen, Result);
+    EXPECT_EQ(game->levelName, "play");
+    EXPECT_TRUE(sameDump(won, playStateDump(*game)));
+    EXPECT_FALSE(offered(continueButton()));
 }
 
 TEST_F(ResultButtons, ALossOffersToTakeBackTheActionThatLost)
