@@ -2,6 +2,7 @@
 
 #include "screens/Palette.h"
 
+#include "base/LayoutScale.h"
 #include "base/TextCodec.h"
 #include "screens/EditorFixture.h"
 #include "support/PlayField.h"
@@ -143,6 +144,38 @@ TEST_F(DrawnItemNames, OnlyHeldItemsShowTheirNames)
     EXPECT_GT(darkPixelsUnderIcon(frame, Shovel), 20);
     EXPECT_EQ(darkPixelsUnderIcon(frame, Axe), 0);
 }
+
+// The bottom bar with every item held and a long name pointed at: each
+// name keeps clear of its neighbours on every desktop, however large the
+// text grows with the screen.
+class BottomBarNames : public WithPictures<PlayField> {
+protected:
+    void expectNamesApart()
+    {
+        play(fieldOf().set(10, 10, "00b").set(12, 8, "01C"));
+        game->items.fill(true);
+        const sf::Vector2i point = pointOn({12, 8});
+        passAt(point.x, point.y);
+        ASSERT_EQ(shownName(*game), "Kiste mit Kugel (blau) auf Wiese");
+        for (int item = 0; item + 1 < itemCount; ++item) {
+            const sf::FloatRect left = game->itemNameTexts[item].getGlobalBounds();
+            const sf::FloatRect right = game->itemNameTexts[item + 1].getGlobalBounds();
+            EXPECT_LT(left.left + left.width, right.left) << item;
+        }
+        const sf::FloatRect last = game->itemNameTexts[itemCount - 1].getGlobalBounds();
+        const sf::FloatRect pointed = game->pointedNameText.getGlobalBounds();
+        EXPECT_LT(last.left + last.width, pointed.left);
+        EXPECT_LE(pointed.left + pointed.width, layout().W);
+        EXPECT_LE(pointed.top + pointed.height, layout().H);
+    }
+};
+
+using Desktop2560x1440BottomBarNames = BottomBarNames;
+using Desktop1280x720BottomBarNames = BottomBarNames;
+
+TEST_F(BottomBarNames, StayApartAndInsideTheWindow) { expectNamesApart(); }
+TEST_F(Desktop2560x1440BottomBarNames, StayApartAndInsideTheWindow) { expectNamesApart(); }
+TEST_F(Desktop1280x720BottomBarNames, StayApartAndInsideTheWindow) { expectNamesApart(); }
 
 using PaletteNames = EditorFixture;
 
