@@ -103,7 +103,7 @@ TEST_F(ResultButtons, ALossOffersToTakeBackTheActionThatLost)
     EXPECT_EQ(game->screen, Play);
 }
 
-TEST_F(ResultButtons, TheDesignsTwoButtonsKeepTheirWork)
+TEST_F(ResultButtons, HauptmenuAndLevelNeustartenKeepTheirWork)
 {
     win(goalNearby());
     clickOn(game->buttons[ResultRestartButton]);
