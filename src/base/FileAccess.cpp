@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
@@ -62,13 +63,46 @@ sf::Int64 RegularFile::tell() { return position; }
 
 std::optional<std::string> readRegularFile(const std::string& path, std::size_t maxLength)
 {
+    return readFileContents(path, maxLength).bytes;
+}
+
+namespace {
+
+FileContents unreadable(std::string why) { return {std::nullopt, false, std::move(why)}; }
+
+// Why RegularFile::open refused what is under the name; openError is the
+// open's own reason when it got that far.
+FileContents refusedOpen(const std::string& path, int openError)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return unreadable("is a link to nothing");
+    if (std::filesystem::is_directory(status))
+        return unreadable("is a folder");
+    if (!std::filesystem::is_regular_file(status))
+        return unreadable("is not a plain file");
+    return unreadable(openError != 0 ? std::strerror(openError) : "cannot be opened");
+}
+
+} // namespace
+
+FileContents readFileContents(const std::string& path, std::size_t maxLength)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 && errno == ENOENT)
+        return {std::nullopt, true, "does not exist"};
+    errno = 0;
     const std::unique_ptr<RegularFile> file = RegularFile::open(path);
-    if (!file || static_cast<std::uint64_t>(file->getSize()) > maxLength)
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(file->getSize()), '\0');
+    if (!file)
+        return refusedOpen(path, errno);
+    const auto size = static_cast<std::uint64_t>(file->getSize());
+    if (size > maxLength)
+        return unreadable("is " + std::to_string(size) + " bytes long, more than " + std::to_string(maxLength));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
     if (file->read(bytes.data(), file->getSize()) != file->getSize())
-        return std::nullopt;
-    return bytes;
+        return unreadable(errno != 0 ? std::strerror(errno) : "was cut short while being read");
+    return {std::move(bytes), false, ""};
 }
 
 void reportUnloadedFile(const std::string& path, const std::string& reason)

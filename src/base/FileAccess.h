@@ -37,6 +37,16 @@ private:
 // be read, or is longer than maxLength.
 std::optional<std::string> readRegularFile(const std::string& path, std::size_t maxLength);
 
+// The same, telling a missing file from one that is there but cannot be had.
+struct FileContents {
+    std::optional<std::string> bytes;
+    // Nothing at all is under the name; a link to nothing is something.
+    bool missing = false;
+    // Why the file could not be read, when it is there.
+    std::string failure;
+};
+FileContents readFileContents(const std::string& path, std::size_t maxLength);
+
 // The one line on the error stream for an asset that stays empty, naming the
 // file and why.
 void reportUnloadedFile(const std::string& path, const std::string& reason);

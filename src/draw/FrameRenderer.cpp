@@ -107,6 +107,7 @@ void drawOverlayPanel(const Game& game, sf::RenderTarget& target)
         target.draw(game.closeShape);
         target.draw(game.resultText);
         target.draw(game.resultCountsText);
+        target.draw(game.resultNoticeText);
         drawButtonsOf(game, target, Result);
     }
 }

@@ -156,6 +156,8 @@ struct Game {
     Button menuNameField;
     Button editorNameField;
     bool inputFocus = false;
+    // The level the editor's name field asks whether to overwrite.
+    std::string overwriteAskedFor;
     sf::RectangleShape hoverShape;
     sf::RectangleShape closeShape;
     sf::RectangleShape playerMarker;
@@ -166,6 +168,8 @@ struct Game {
     sf::Text resultText;
     // Under the result of a win: the actions taken and the level's best.
     sf::Text resultCountsText;
+    // Under the counts, when the win could not be saved.
+    sf::Text resultNoticeText;
     // Under the menu's level selector: whether and how well that level was won.
     sf::Text progressText;
     // In the bottom bar: the name of the cell under the pointer in play, of

@@ -26,14 +26,5 @@ constexpr std::uintmax_t maxLevelFileLength = 1 << 20;
 // is anything but a regular file.
 std::optional<std::string> readWholeFile(const std::string& path);
 
-// Puts the bytes into the file in one step: they go to a temporary file
-// beside it first, which then replaces the file. When anything fails the file
-// keeps its old content, no temporary file is left and the result is false.
-bool replaceFileAtomically(const std::string& path, const std::string& bytes);
-
-// Where replaceFileAtomically writes before it replaces the file. It never
-// ends in ".txt", so it cannot be the file of any level.
-std::string temporaryPathFor(const std::string& path);
-
-// The one message of failed level and index file access, without line break.
+// The one message of a level that cannot be loaded, without line break.
 void reportLevelFileFailure();

@@ -1,9 +1,12 @@
 #include "levels/LevelIndex.h"
 
+#include "base/FileAccess.h"
+#include "base/FileLock.h"
+#include "base/FileReplace.h"
 #include "levels/LevelFiles.h"
 
 #include <algorithm>
-#include <fstream>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -54,21 +57,26 @@ std::optional<std::string> levelAfter(const std::string& name)
     return *next;
 }
 
-void addToLevelIndex(const std::string& name)
+IndexUpdate addToLevelIndex(const std::string& name)
 {
-    const std::optional<std::string> text = readWholeFile(levelIndexPath);
-    if (!text) {
-        reportLevelFileFailure();
-        return;
-    }
-    if (listsName(splitLines(*text), name))
-        return;
-    std::ofstream index(levelIndexPath, std::ios::app);
+    if (readFileContents(levelIndexPath, maxLevelFileLength).missing)
+        return {IndexUpdate::NoIndex, std::string(levelIndexPath) + " does not exist"};
+    std::string failure;
+    const std::unique_ptr<FileLock> lock = FileLock::acquire(levelIndexPath, failure);
+    if (!lock)
+        return {IndexUpdate::Failed, failure};
+    const FileContents index = readFileContents(levelIndexPath, maxLevelFileLength);
+    if (!index.bytes)
+        return {index.missing ? IndexUpdate::NoIndex : IndexUpdate::Failed, levelIndexPath + (": " + index.failure)};
+    if (listsName(splitLines(*index.bytes), name))
+        return {IndexUpdate::Listed, ""};
     // A hand-made index may lack its final line break; the new name still
     // gets a line of its own.
-    if (!text->empty() && text->back() != '\n')
-        index << '\n';
-    index << name << '\n';
-    if (!index)
-        reportLevelFileFailure();
+    std::string bytes = *index.bytes;
+    if (!bytes.empty() && bytes.back() != '\n')
+        bytes += '\n';
+    bytes += name + '\n';
+    if (const WriteFailure failed = replaceFileAtomically(levelIndexPath, bytes))
+        return {IndexUpdate::Failed, *failed};
+    return {IndexUpdate::Listed, ""};
 }

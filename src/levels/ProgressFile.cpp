@@ -1,10 +1,13 @@
 #include "levels/ProgressFile.h"
 
+#include "base/FileAccess.h"
+#include "base/FileLock.h"
+#include "base/FileReplace.h"
 #include "levels/LevelFiles.h"
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -34,19 +37,62 @@ std::optional<ProgressLine> readLine(const std::string& line)
     return ProgressLine{std::move(level), std::stoi(line.substr(0, space))};
 }
 
+struct ParsedProgress {
+    BestActionCounts counts;
+    // The first line that is no record, counted from 1; 0 when there is none.
+    // Empty lines are no records but harm nothing.
+    int firstStrangeLine = 0;
+};
+
+ParsedProgress parseProgress(const std::string& bytes)
+{
+    ParsedProgress parsed;
+    std::istringstream lines(bytes);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        // Written on Windows, or by an editor that keeps its line ends.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (const std::optional<ProgressLine> read = readLine(line))
+            keepBest(parsed.counts, read->level, read->actions);
+        else if (!line.empty() && parsed.firstStrangeLine == 0)
+            parsed.firstStrangeLine = number;
+    }
+    return parsed;
+}
+
+void mergeInto(BestActionCounts& counts, const BestActionCounts& more)
+{
+    for (const auto& [level, actions] : more)
+        keepBest(counts, level, actions);
+}
+
+// The bests the file holds now, or why it must not be replaced.
+std::optional<BestActionCounts> readForMerging(const std::string& path, std::string& failure)
+{
+    const FileContents file = readFileContents(path, maxLevelFileLength);
+    if (file.missing)
+        return BestActionCounts{};
+    if (!file.bytes) {
+        failure = path + ": " + file.failure + "; it is left as it is";
+        return std::nullopt;
+    }
+    const ParsedProgress parsed = parseProgress(*file.bytes);
+    if (parsed.firstStrangeLine != 0) {
+        failure = path + ": line " + std::to_string(parsed.firstStrangeLine) +
+                  " is not a count and a level name; the file is left as it is";
+        return std::nullopt;
+    }
+    return parsed.counts;
+}
+
 } // namespace
 
 BestActionCounts readProgress(const std::string& path)
 {
-    BestActionCounts counts;
     const std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes)
-        return counts;
-    std::istringstream lines(*bytes);
-    for (std::string line; std::getline(lines, line);)
-        if (const std::optional<ProgressLine> read = readLine(line))
-            keepBest(counts, read->level, read->actions);
-    return counts;
+    return bytes ? parseProgress(*bytes).counts : BestActionCounts{};
 }
 
 std::string progressFileBytes(const BestActionCounts& counts)
@@ -65,7 +111,21 @@ int keepBest(BestActionCounts& counts, const std::string& level, int actions)
     return entry->second;
 }
 
-bool writeProgress(const BestActionCounts& counts, const std::string& path)
+std::optional<std::string> recordWin(BestActionCounts& counts, const std::string& level, int actions,
+                                     const std::string& path)
 {
-    return replaceFileAtomically(path, progressFileBytes(counts));
+    keepBest(counts, level, actions);
+    // A line the reader refuses would keep the file from ever being replaced.
+    if (!readLine(std::to_string(actions) + " " + level))
+        return "the level's name \"" + level + "\" cannot be kept in " + path;
+    std::string failure;
+    const std::unique_ptr<FileLock> lock = FileLock::acquire(path, failure);
+    if (!lock)
+        return failure;
+    std::optional<BestActionCounts> merged = readForMerging(path, failure);
+    if (!merged)
+        return failure;
+    keepBest(*merged, level, actions);
+    mergeInto(counts, *merged);
+    return replaceFileAtomically(path, progressFileBytes(*merged));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 // The player's progress, kept beside the game: for each level won, the fewest
@@ -9,8 +10,9 @@ constexpr const char* progressPath = "progress.txt";
 
 using BestActionCounts = std::map<std::string, int>;
 
-// A missing or unreadable file holds nothing. Each line is "<count> <name>";
-// a line that is not is passed over, so a garbled file holds nothing either.
+// For showing: a missing or unreadable file holds nothing. Each line is
+// "<count> <name>", a CR before its line break is no part of the name; a line
+// that is not a record is passed over, so a garbled file holds nothing either.
 BestActionCounts readProgress(const std::string& path = progressPath);
 
 std::string progressFileBytes(const BestActionCounts& counts);
@@ -19,6 +21,11 @@ std::string progressFileBytes(const BestActionCounts& counts);
 // returns the best.
 int keepBest(BestActionCounts& counts, const std::string& level, int actions);
 
-// Replaces the file in one step, so a crash leaves the old progress or the
-// new one, never half of it. False when it could not be written.
-bool writeProgress(const BestActionCounts& counts, const std::string& path = progressPath);
+// Puts a win into the file without losing what another game wrote there
+// since this one read it: under the file's lock it is read again, its bests
+// and this win are merged, and the file is replaced in one step. A file that
+// is there but cannot be read, or holds a line that is no record, is never
+// replaced, so nothing in it is lost. `counts` keeps the win and takes the
+// file's bests either way. Nothing when the win is in the file, else why not.
+std::optional<std::string> recordWin(BestActionCounts& counts, const std::string& level, int actions,
+                                     const std::string& path = progressPath);

@@ -1,7 +1,7 @@
 #include "levels/RememberedSettings.h"
 
+#include "base/FileReplace.h"
 #include "game/Game.h"
-#include "levels/LevelFiles.h"
 
 Settings currentSettings(const Game& game)
 {
@@ -10,7 +10,7 @@ Settings currentSettings(const Game& game)
 
 bool writeSettings(const Settings& settings, const std::string& path)
 {
-    return replaceFileAtomically(path, settingsFileBytes(settings));
+    return !replaceFileAtomically(path, settingsFileBytes(settings));
 }
 
 void rememberSettings(const Game& game) { writeSettings(currentSettings(game)); }

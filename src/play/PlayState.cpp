@@ -4,6 +4,8 @@
 #include "base/Random.h"
 #include "play/PlayerMarker.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -255,25 +257,65 @@ constexpr std::uint32_t enemyRaised = 1;
 constexpr std::uint32_t enemyPrevRaised = 2;
 constexpr std::uint32_t enemyInWater = 4;
 constexpr std::uint32_t enemyMirrored = 8;
+constexpr std::uint32_t enemyFlagValues = 16;
+
+// Levels crowded with enemies keep every one of them in every state, so an
+// enemy goes out as one number of three bytes: its cell; where it came from
+// as the step between the two cells' indexes, which for a neighbour or the
+// same cell is one of these, else the cell follows in full; its flags; and
+// whether its picture is another than the one for land or water, which then
+// follows.
+constexpr std::array<int, 9> stepsFromPrevious = {
+    0, -1, 1, -gridRows, gridRows, -gridRows - 1, -gridRows + 1, gridRows - 1, gridRows + 1};
+constexpr auto cameFromElsewhere = static_cast<std::uint32_t>(stepsFromPrevious.size());
+constexpr std::uint32_t stepValues = cameFromElsewhere + 1;
+
+const sf::Texture* usualEnemyPicture(const Game& game, bool water)
+{
+    return game.texture(water ? Sprite::EnemyWater : Sprite::EnemyLand);
+}
+
+std::uint32_t stepCode(int index, int previousIndex)
+{
+    const auto step = std::find(stepsFromPrevious.begin(), stepsFromPrevious.end(), previousIndex - index);
+    return static_cast<std::uint32_t>(step - stepsFromPrevious.begin());
+}
 
 void writeEnemy(StateWriter& out, const Game& game, const Enemy& enemy)
 {
-    out.number(static_cast<std::uint32_t>(tileIndex(enemy.col, enemy.row)));
-    out.number(static_cast<std::uint32_t>(tileIndex(enemy.prevCol, enemy.prevRow)));
-    out.number((enemy.raised ? enemyRaised : 0) | (enemy.prevRaised ? enemyPrevRaised : 0) |
-               (enemy.water ? enemyInWater : 0) | (isMirrored(enemy.shape) ? enemyMirrored : 0));
-    out.number(pictureNumber(game, enemy.shape.getTexture()));
+    const int index = tileIndex(enemy.col, enemy.row);
+    const int previousIndex = tileIndex(enemy.prevCol, enemy.prevRow);
+    const std::uint32_t step = stepCode(index, previousIndex);
+    const std::uint32_t flags = (enemy.raised ? enemyRaised : 0) | (enemy.prevRaised ? enemyPrevRaised : 0) |
+                                (enemy.water ? enemyInWater : 0) | (isMirrored(enemy.shape) ? enemyMirrored : 0);
+    const sf::Texture* picture = enemy.shape.getTexture();
+    const bool unusualPicture = picture != usualEnemyPicture(game, enemy.water);
+    out.number(((static_cast<std::uint32_t>(unusualPicture) * enemyFlagValues + flags) * stepValues + step) *
+                   static_cast<std::uint32_t>(tileCount) +
+               static_cast<std::uint32_t>(index));
+    if (step == cameFromElsewhere)
+        out.number(static_cast<std::uint32_t>(previousIndex));
+    if (unusualPicture)
+        out.number(pictureNumber(game, picture));
 }
 
 // A standing enemy, as if its last glide had ended.
 Enemy readEnemy(StateReader& in, const Game& game)
 {
-    const Cell cell = cellOfIndex(in.number());
-    const Cell previous = cellOfIndex(in.number());
-    const std::uint32_t flags = in.number();
-    const sf::Texture* texture = pictureOf(game, in.number());
-    Enemy enemy = makeEnemy(texture, cell.col, cell.row, (flags & enemyRaised) != 0, (flags & enemyMirrored) != 0,
-                            (flags & enemyInWater) != 0);
+    std::uint32_t packed = in.number();
+    const std::uint32_t index = packed % tileCount;
+    packed /= tileCount;
+    const std::uint32_t step = packed % stepValues;
+    packed /= stepValues;
+    const std::uint32_t flags = packed % enemyFlagValues;
+    const bool unusualPicture = packed / enemyFlagValues != 0;
+    const Cell cell = cellOfIndex(index);
+    const Cell previous = cellOfIndex(step < cameFromElsewhere
+                                          ? static_cast<std::uint32_t>(static_cast<int>(index) + stepsFromPrevious[step])
+                                          : in.number());
+    const bool water = (flags & enemyInWater) != 0;
+    const sf::Texture* texture = unusualPicture ? pictureOf(game, in.number()) : usualEnemyPicture(game, water);
+    Enemy enemy = makeEnemy(texture, cell.col, cell.row, (flags & enemyRaised) != 0, (flags & enemyMirrored) != 0, water);
     enemy.prevCol = previous.col;
     enemy.prevRow = previous.row;
     enemy.prevRaised = (flags & enemyPrevRaised) != 0;

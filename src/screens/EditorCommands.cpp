@@ -6,6 +6,7 @@
 #include "game/TextureTable.h"
 #include "screens/EditorPainting.h"
 #include "screens/Palette.h"
+#include "levels/LevelFiles.h"
 #include "levels/LevelSaver.h"
 #include "levels/Placement.h"
 #include "screens/Captions.h"
@@ -13,6 +14,8 @@
 
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,8 @@ constexpr int minimumNameLength = 3;
 const char* const noNameHint = "Levelnamen w\xE4hlen!";
 const char* const shortNameHint = "Name muss mindestens 3 Buchstaben enthalten!";
 const char* const refusedNameHint = "Ung\xFCltiger Levelname!";
+const char* const saveFailedHint = "Speichern fehlgeschlagen!";
+const char* const overwriteQuestion = "\xDC" "berschreiben? Nochmal speichern";
 
 // At its limit a spawn-rate arrow does nothing at all, not even the click;
 // it still shows the hover colour.
@@ -54,8 +59,29 @@ void drawNewSeed(Game& game)
 // a later save writes the preset's field under the level's own name.
 void loadPreset(Game& game, int number) { openLevel(game, "preset_" + std::to_string(number), false); }
 
+// A level file is there under the name, and it is not the level being
+// edited: the shipped levels and the player's others are not overwritten by
+// a name typed by mistake.
+bool wouldOverwriteAnotherLevel(const Game& game, const std::string& name)
+{
+    std::error_code ignored;
+    return name != game.levelName && isSavableLevelName(name) &&
+           std::filesystem::is_regular_file(*levelFilePath(name), ignored);
+}
+
+void saveWithoutAsking(Game& game, const std::string& name)
+{
+    switch (saveLevel(game, name)) {
+    case SaveOutcome::Saved: showLevelTitle(game, name); break;
+    case SaveOutcome::RefusedName: game.editorNameField.setLabel(refusedNameHint); break;
+    case SaveOutcome::NotWritten: game.editorNameField.setLabel(saveFailedHint); break;
+    }
+}
+
 void saveTypedName(Game& game)
 {
+    if (answerOverwriteQuestion(game))
+        return;
     const std::string text = typedLevelName(game);
     if (text.empty())
         game.editorNameField.setLabel(noNameHint);
@@ -70,7 +96,7 @@ void saveTypedName(Game& game)
 std::string typedLevelName(const Game& game)
 {
     const std::string text = game.editorNameField.labelText();
-    for (const char* hint : {noNameHint, shortNameHint, refusedNameHint})
+    for (const char* hint : {noNameHint, shortNameHint, refusedNameHint, saveFailedHint, overwriteQuestion})
         if (text == hint)
             return "";
     return text;
@@ -97,11 +123,23 @@ void cycleGroup(Game& game)
 
 void saveEditedLevel(Game& game, const std::string& name)
 {
-    switch (saveLevel(game, name)) {
-    case SaveOutcome::Saved: showLevelTitle(game, name); break;
-    case SaveOutcome::RefusedName: game.editorNameField.setLabel(refusedNameHint); break;
-    case SaveOutcome::NotWritten: break;
+    if (wouldOverwriteAnotherLevel(game, name)) {
+        game.overwriteAskedFor = name;
+        game.editorNameField.setLabel(overwriteQuestion);
+        return;
     }
+    saveWithoutAsking(game, name);
+}
+
+bool answerOverwriteQuestion(Game& game)
+{
+    if (game.overwriteAskedFor.empty() || game.editorNameField.labelText() != overwriteQuestion)
+        return false;
+    const std::string name = std::exchange(game.overwriteAskedFor, std::string());
+    // The question gives way to the name it asked about.
+    game.editorNameField.setLabel(name);
+    saveWithoutAsking(game, name);
+    return true;
 }
 
 void runEditorCommands(Game& game)

@@ -15,9 +15,15 @@ void cycleGroup(Game& game);
 // game's hints: a hint is never saved as a level's name.
 std::string typedLevelName(const Game& game);
 
-// Saves under the name and shows it as the title; a name that would break
-// files puts a hint into the name field instead.
+// Saves under the name and shows it as the title. Before it overwrites
+// another level that is there, the name field asks; a name that would break
+// files, or a save that fails, puts a hint into the name field instead.
 void saveEditedLevel(Game& game, const std::string& name);
+
+// While the name field asks whether to overwrite a level, "Speichern" and
+// Enter say yes: the level is saved under the name asked about. False when
+// the field asks nothing.
+bool answerOverwriteQuestion(Game& game);
 
 // The buttons of the editor's top bar, in their order, for one pass.
 void runEditorCommands(Game& game);

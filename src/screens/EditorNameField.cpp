@@ -21,19 +21,34 @@ void saveOnEnter(Game& game)
 {
     game.soundBank.playEffect(Effect::Click);
     const std::string text = typedLevelName(game);
-    saveEditedLevel(game, text.empty() ? game.levelName : text);
+    if (!answerOverwriteQuestion(game))
+        saveEditedLevel(game, text.empty() ? game.levelName : text);
     endNameInput(game, game.editorNameField);
+}
+
+// A hint or question in the field gives way to what is typed: a character
+// starts a new name and backspace empties the field, so no part of a hint
+// ever becomes part of a name.
+void clearShownHint(Game& game)
+{
+    if (typedLevelName(game).empty())
+        game.editorNameField.setLabel("");
 }
 
 void typeIntoEditorField(Game& game)
 {
     const TypedCharacter typed = readTypedCharacter(game.event.text.unicode);
     switch (typed.kind) {
-    case TypedCharacter::Backspace: eraseLastCharacter(game.editorNameField); break;
+    case TypedCharacter::Backspace:
+        clearShownHint(game);
+        eraseLastCharacter(game.editorNameField);
+        break;
     case TypedCharacter::Enter: saveOnEnter(game); break;
     case TypedCharacter::Append:
-        if (!isRefusedInName(typed.byte))
+        if (!isRefusedInName(typed.byte)) {
+            clearShownHint(game);
             appendCharacter(game.editorNameField, typed.byte);
+        }
         break;
     case TypedCharacter::Ignore: break;
     }

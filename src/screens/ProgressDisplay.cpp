@@ -7,15 +7,23 @@
 #include "play/Outcome.h"
 #include "screens/Captions.h"
 
+#include <iostream>
+#include <optional>
+
 namespace {
 
-// The progress file is the player's only record; a failed write keeps the
-// best in memory for this run, and the game goes on.
-int recordWin(Game& game, int actions)
+const char* const bestNotSavedNotice = "Bestleistung nicht gespeichert";
+
+// The progress file is the player's only record; a win that cannot go into
+// it is kept in memory for this run, and the game goes on.
+int recordBest(Game& game, int actions)
 {
-    const int best = keepBest(game.bestActionCounts, game.levelName, actions);
-    writeProgress(game.bestActionCounts);
-    return best;
+    const std::optional<std::string> notSaved = recordWin(game.bestActionCounts, game.levelName, actions);
+    if (notSaved) {
+        std::cerr << "Could not save the best for level \"" << game.levelName << "\": " << *notSaved << '\n';
+        game.resultNoticeText.setString(toDisplayString(bestNotSavedNotice));
+    }
+    return game.bestActionCounts.at(game.levelName);
 }
 
 } // namespace
@@ -23,20 +31,24 @@ int recordWin(Game& game, int actions)
 void showLevelEnd(Game& game, int actions)
 {
     std::string counts;
+    game.resultNoticeText.setString("");
     if (!levelLost(game))
-        counts = actionCountCaption(actions) + "   " + bestCountCaption(recordWin(game, actions));
+        counts = actionCountCaption(actions) + "   " + bestCountCaption(recordBest(game, actions));
     game.resultCountsText.setString(toDisplayString(counts));
     placeResultCounts(game);
 }
 
 // Centred just under the big result text, which is 60 pixels high on every
-// screen.
+// screen, and the notice under them.
 void placeResultCounts(Game& game)
 {
     const LayoutScale& s = layout();
     sf::Text& counts = game.resultCountsText;
     const float top = game.resultText.getPosition().y + static_cast<float>(game.resultText.getCharacterSize());
     counts.setPosition(s.W * 0.5f - shownWidth(counts) * 0.5f, top + 10.0f * s.sy);
+    sf::Text& notice = game.resultNoticeText;
+    notice.setPosition(s.W * 0.5f - shownWidth(notice) * 0.5f,
+                       counts.getPosition().y + static_cast<float>(counts.getCharacterSize()) + 10.0f * s.sy);
 }
 
 void showSelectedLevelProgress(Game& game)

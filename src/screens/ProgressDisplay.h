@@ -12,6 +12,6 @@ void showLevelEnd(Game& game, int actions);
 // its name loads it.
 void showSelectedLevelProgress(Game& game);
 
-// Put the two texts where the layout in force wants them.
+// Put the texts where the layout in force wants them.
 void placeResultCounts(Game& game);
 void placeSelectedLevelProgress(Game& game);

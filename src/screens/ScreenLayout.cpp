@@ -163,6 +163,7 @@ void placeTextsAndMarkers(Game& game)
     const LayoutScale& s = layout();
     game.titleText.setCharacterSize(scaledCharacterSize(40));
     game.resultCountsText.setCharacterSize(scaledCharacterSize(28));
+    game.resultNoticeText.setCharacterSize(scaledCharacterSize(24));
     game.progressText.setCharacterSize(scaledCharacterSize(20));
     game.pointedNameText.setCharacterSize(scaledCharacterSize(26));
     game.closeShape.setSize({32.0f, 32.0f});
@@ -183,6 +184,8 @@ void setUpTextsAndMarkers(Game& game)
     game.resultText.setCharacterSize(60);
     game.resultCountsText.setFont(game.font);
     game.resultCountsText.setFillColor(sf::Color::White);
+    game.resultNoticeText.setFont(game.font);
+    game.resultNoticeText.setFillColor(sf::Color(255, 220, 120));
     game.progressText.setFont(game.font);
     game.progressText.setFillColor(sf::Color::Black);
     game.pointedNameText.setFont(game.font);

@@ -35,6 +35,35 @@ TEST_F(FileAccess, ReadsARegularFileAndALinkToOne)
     EXPECT_EQ(readRegularFile("empty.txt", 100), "");
 }
 
+TEST_F(FileAccess, TellsAMissingFileFromOneThatCannotBeRead)
+{
+    write("plain.txt", "hello");
+    write("long.txt", "123456");
+    fs::create_directory("folder");
+    fs::create_symlink(workDir.path() / "nowhere", workDir.path() / "dangling");
+    struct Case {
+        const char* path;
+        std::optional<std::string> bytes;
+        bool missing;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"plain.txt", "hello", false, ""},
+        {"missing", std::nullopt, true, "does not exist"},
+        {"no-folder/missing", std::nullopt, true, "does not exist"},
+        {"folder", std::nullopt, false, "is a folder"},
+        {"dangling", std::nullopt, false, "is a link to nothing"},
+        {"/dev/null", std::nullopt, false, "is not a plain file"},
+        {"long.txt", std::nullopt, false, "is 6 bytes long, more than 5"},
+    };
+    for (const Case& c : cases) {
+        const FileContents read = readFileContents(c.path, 5);
+        EXPECT_EQ(read.bytes, c.bytes) << c.path;
+        EXPECT_EQ(read.missing, c.missing) << c.path;
+        EXPECT_EQ(read.failure, c.failure) << c.path;
+    }
+}
+
 TEST_F(FileAccess, RefusesAFileLongerThanAllowed)
 {
     write("long.txt", "12345");

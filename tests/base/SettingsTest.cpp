@@ -1,6 +1,7 @@
 #include "levels/RememberedSettings.h"
 #include "base/Settings.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/HostileFiles.h"
 #include "support/TempWorkDir.h"
 
@@ -111,11 +112,15 @@ TEST_F(SettingsFile, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind)
 {
     ASSERT_TRUE(writeSettings(windowed(10.0f, 20.0f, {800, 600})));
     const std::string before = fileBytes();
-    // A folder where the temporary file would go: it cannot be written.
-    fs::create_directory(std::string(settingsPath) + ".tmp");
-    EXPECT_FALSE(writeSettings(Settings{}));
+    // A full disk: the new file is cut short.
+    bool written = true;
+    {
+        const FileSizeLimit fullDisk(8);
+        written = writeSettings(Settings{});
+    }
+    EXPECT_FALSE(written);
     EXPECT_EQ(fileBytes(), before);
-    fs::remove(std::string(settingsPath) + ".tmp");
+    EXPECT_EQ(filesBeside(), std::vector<std::string>{"settings.txt"});
 
     // A folder in place of the file: it cannot be replaced.
     fs::remove(settingsPath);

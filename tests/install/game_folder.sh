@@ -73,6 +73,75 @@ for file in "$shipped"/level/*.txt; do
     check "level/${file##*/} is seeded" same_bytes "$file" "$folder/level/${file##*/}"
 done
 
+# --- two first starts at once (a double click) --------------------------------
+# Each start opens the "go" FIFO, says it is ready and waits for its line;
+# both lines are written once both are ready, so they run side by side.
+twice=$work/twice
+mkdir -p "$twice"
+mkfifo "$work/ready" "$work/go"
+exec 8<>"$work/ready" 9<>"$work/go"
+pids=""
+for run in 1 2; do
+    (
+        exec 3<"$work/go" 8>&- 9>&-
+        echo ready >"$work/ready"
+        read -r _ <&3
+        cd / && exec env -u XDG_DATA_HOME HOME="$twice" "$launcher" 2>"$work/stderr-$run" 3<&-
+    ) &
+    pids="$pids $!"
+done
+read -r _ <&8
+read -r _ <&8
+printf 'go\ngo\n' >&9
+both_started=0
+for pid in $pids; do
+    wait "$pid" || both_started=1
+done
+exec 8>&- 9>&-
+check "two starts at once both succeed" test "$both_started" -eq 0
+check "two starts at once write nothing on stderr" test ! -s "$work/stderr-1" -a ! -s "$work/stderr-2"
+check "two starts at once list every shipped name once" \
+    same_bytes "$shipped/level/l_summary.txt" "$twice/.local/share/quelmarsh/level/l_summary.txt"
+
+# --- an index that is a link is left alone -------------------------------------
+# One link points at a file outside the game folder, one at nothing yet.
+for target in existing dangling; do
+    linked=$work/linked-$target
+    mkdir -p "$linked/.local/share/quelmarsh/level"
+    index_link=$linked/.local/share/quelmarsh/level/l_summary.txt
+    outside=$work/outside-$target
+    [ "$target" = existing ] && printf 'elsewhere\n' >"$outside"
+    ln -s "$outside" "$index_link"
+    start "$launcher" HOME="$linked"
+    check "a start with a $target linked index succeeds" test "$status" -eq 0
+    if [ "$target" = existing ]; then
+        check "an index linked elsewhere is not written through" has_bytes "$outside" 'elsewhere\n'
+    else
+        check "a dangling index link is not written through" test ! -e "$outside"
+    fi
+    check "the $target index link stays a link" links_to "$index_link" "$outside"
+    check "one line on stderr names the linked index" \
+        test "$(wc -l <"$work/stderr")" -eq 1 -a -n "$(grep -F "$index_link" "$work/stderr")"
+    check "no level is added beside a $target linked index, which could not list it" \
+        test ! -e "$linked/.local/share/quelmarsh/level/1.txt"
+done
+
+# --- a level that is a link is left alone --------------------------------------
+linked=$work/linked-level
+mkdir -p "$linked/.local/share/quelmarsh/level"
+printf 'mine, elsewhere' >"$work/outside-level"
+level_link=$linked/.local/share/quelmarsh/level/1.txt
+ln -s "$work/outside-level" "$level_link"
+start "$launcher" HOME="$linked"
+check "a start with a linked level succeeds" test "$status" -eq 0
+check "a linked level is not written through" has_bytes "$work/outside-level" 'mine, elsewhere'
+check "the level link stays a link" links_to "$level_link" "$work/outside-level"
+check "one line on stderr names the linked level" \
+    test "$(wc -l <"$work/stderr")" -eq 1 -a -n "$(grep -F "$level_link" "$work/stderr")"
+check "the other levels are seeded beside a linked one" \
+    same_bytes "$shipped/level/$(sed -n 2p "$shipped/level/l_summary.txt").txt" \
+    "$linked/.local/share/quelmarsh/level/$(sed -n 2p "$shipped/level/l_summary.txt").txt"
+
 # --- the player plays and edits ----------------------------------------------
 # The second and third shipped levels, by their names in the shipped index.
 second=$(sed -n 2p "$shipped/level/l_summary.txt")

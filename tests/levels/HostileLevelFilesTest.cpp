@@ -65,10 +65,12 @@ TEST_F(HostileLevelFiles, AnIndexThatIsNoRegularFileIsAMissingIndex)
         const sf::Vector2i next = centreOf(game->buttons[NextLevelButton]);
         clickAt(next.x, next.y);
         EXPECT_EQ(game->buttons[LevelSelectorButton].labelText(), "1") << hostile.what;
-        // Appending would block on a FIFO no one reads; it must not be reached.
+        // Reading or appending would block on a FIFO no one reads; neither
+        // may be reached, and what is there is never replaced.
         ASSERT_FALSE(watch && watch->wasOpened()) << hostile.what;
-        EXPECT_EQ(errorsWrittenBy([] { addToLevelIndex("new"); }), "Could not load level") << hostile.what;
+        EXPECT_EQ(addToLevelIndex("new").outcome, IndexUpdate::Failed) << hostile.what;
         EXPECT_FALSE(watch && watch->wasOpened()) << hostile.what;
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(indexPath()))) << hostile.what;
     }
 }
 

@@ -1,11 +1,6 @@
 #include "levels/LevelFiles.h"
 
-#include "support/TempWorkDir.h"
-
 #include <gtest/gtest.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 TEST(LevelFiles, PlainNamesBecomePathsInsideTheLevelFolder)
 {
@@ -49,18 +44,4 @@ TEST(LevelFiles, SavableNamesAreSafeAndNotTheIndex)
     };
     for (const Case& c : cases)
         EXPECT_EQ(isSavableLevelName(c.name), c.savable) << c.name;
-}
-
-TEST(LevelFiles, ReplacingAFileLeavesExactlyTheNewBytes)
-{
-    const TempWorkDir workDir;
-    const std::string path = "level/x.txt";
-    for (const std::string& bytes : {std::string(2526, 'c'), std::string("short"), std::string("a\r\nb\n")}) {
-        ASSERT_TRUE(replaceFileAtomically(path, bytes));
-        std::ifstream file(path, std::ios::binary);
-        const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(written, bytes);
-        EXPECT_FALSE(std::filesystem::exists(temporaryPathFor(path)));
-    }
-    EXPECT_FALSE(replaceFileAtomically("no-such-folder/x.txt", "abc"));
 }

@@ -1,9 +1,13 @@
 #include "levels/LevelIndex.h"
 #include "support/CapturedErrors.h"
+#include "support/FileSizeLimit.h"
+#include "support/Processes.h"
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -133,8 +137,51 @@ TEST_F(LevelIndexTest, AddOfAListedNameLeavesTheFileByteForByte)
     }
 }
 
-TEST_F(LevelIndexTest, AddWithoutIndexReportsAndCreatesNothing)
+TEST_F(LevelIndexTest, AddWithoutIndexCreatesNothing)
 {
-    EXPECT_EQ(addCapturingErrors("abc"), "Could not load level");
+    EXPECT_EQ(addToLevelIndex("abc").outcome, IndexUpdate::NoIndex);
     EXPECT_FALSE(std::filesystem::exists(indexPath()));
+}
+
+TEST_F(LevelIndexTest, AnIndexWriteCutShortLeavesTheOldIndex)
+{
+    std::string before;
+    for (int level = 1; before.size() < 300; ++level)
+        before += "Level " + std::to_string(level) + "\n";
+    writeIndex(before);
+    IndexUpdate update{IndexUpdate::Listed, ""};
+    {
+        const FileSizeLimit fullDisk(before.size() + 3);
+        update = addToLevelIndex("Neuling");
+    }
+    EXPECT_EQ(update.outcome, IndexUpdate::Failed);
+    EXPECT_NE(update.failure.find("l_summary.txt"), std::string::npos) << update.failure;
+    EXPECT_EQ(indexBytes(), before);
+}
+
+TEST_F(LevelIndexTest, ProcessesAddingAtOnceListEveryNameOnce)
+{
+    writeIndex("1\n");
+    std::vector<std::function<bool()>> adders;
+    for (int process = 0; process < 4; ++process)
+        adders.push_back([process] {
+            bool allListed = true;
+            for (int i = 0; i < 25; ++i) {
+                for (const std::string& name : {"shared " + std::to_string(i),
+                                                "own " + std::to_string(process) + "-" + std::to_string(i)})
+                    allListed = addToLevelIndex(name).outcome == IndexUpdate::Listed && allListed;
+            }
+            return allListed;
+        });
+    ASSERT_TRUE(runInProcesses(adders));
+    Names names = readLevelIndex();
+    std::sort(names.begin(), names.end());
+    Names expected{"1"};
+    for (int i = 0; i < 25; ++i) {
+        expected.push_back("shared " + std::to_string(i));
+        for (int process = 0; process < 4; ++process)
+            expected.push_back("own " + std::to_string(process) + "-" + std::to_string(i));
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }

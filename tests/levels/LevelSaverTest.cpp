@@ -2,6 +2,7 @@
 #include "levels/LevelFormat.h"
 #include "levels/LevelSaver.h"
 #include "support/CapturedErrors.h"
+#include "support/FileSizeLimit.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
 #include "screens/ScreenLayout.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -29,6 +31,14 @@ protected:
         std::ostringstream bytes;
         bytes << file.rdbuf();
         return bytes.str();
+    }
+
+    static std::set<std::string> levelFolder()
+    {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator("level"))
+            names.insert(entry.path().filename().string());
+        return names;
     }
 
     static std::string cellOf(const std::string& level, int col, int row)
@@ -157,7 +167,7 @@ TEST_F(LevelSaver, SavingTwiceWritesTheSameBytesAndListsTheNameOnce)
     ASSERT_EQ(saveLevel(*game, "abc"), SaveOutcome::Saved);
     EXPECT_EQ(fileBytes("level/abc.txt"), first);
     EXPECT_EQ(fileBytes("level/l_summary.txt"), "1\nabc\n");
-    EXPECT_FALSE(fs::exists(temporaryPathFor("level/abc.txt")));
+    EXPECT_EQ(levelFolder(), (std::set<std::string>{"1.txt", "abc.txt", "l_summary.txt", "l_summary.txt.lock"}));
 }
 
 TEST_F(LevelSaver, AHandMadeIndexWithoutFinalBreakGetsTheNameOnALineOfItsOwn)
@@ -214,15 +224,20 @@ TEST_F(LevelSaver, AnInterruptedWriteLeavesTheOldFileByteForByte)
 {
     const std::string old = LevelBytes("00d").set(17, 12, "00b").trailer('2', "00077");
     writeLevel("abc", old);
-    // A full disk: every write to the temporary file fails.
-    fs::create_symlink("/dev/full", temporaryPathFor("level/abc.txt"));
     std::string errors;
-    EXPECT_EQ(saveCapturingErrors("abc", errors), SaveOutcome::NotWritten);
-    EXPECT_EQ(errors, "Could not load level");
+    SaveOutcome outcome = SaveOutcome::Saved;
+    {
+        // A full disk: the new file is cut short.
+        const FileSizeLimit fullDisk(levelFormat::fileLength / 2);
+        outcome = saveCapturingErrors("abc", errors);
+    }
+    EXPECT_EQ(outcome, SaveOutcome::NotWritten);
+    EXPECT_EQ(errors.rfind("Could not save level \"abc\": ", 0), 0u) << errors;
+    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
     EXPECT_EQ(fileBytes("level/abc.txt"), old);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temporaryPathFor("level/abc.txt"))));
+    EXPECT_EQ(levelFolder(), (std::set<std::string>{"1.txt", "abc.txt", "l_summary.txt"}));
     EXPECT_EQ(fileBytes("level/l_summary.txt"), "1\n");
-    EXPECT_EQ(game->levelName, "abc");
+    EXPECT_EQ(game->levelName, "1");
 }
 
 TEST_F(LevelSaver, AFailedReplaceLeavesWhatWasThereAndNoTemporaryFile)
@@ -231,8 +246,33 @@ TEST_F(LevelSaver, AFailedReplaceLeavesWhatWasThereAndNoTemporaryFile)
     std::ofstream("level/abc.txt/keep", std::ios::binary) << "kept";
     std::string errors;
     EXPECT_EQ(saveCapturingErrors("abc", errors), SaveOutcome::NotWritten);
-    EXPECT_EQ(errors, "Could not load level");
+    EXPECT_EQ(errors.rfind("Could not save level \"abc\": ", 0), 0u) << errors;
     EXPECT_EQ(fileBytes("level/abc.txt/keep"), "kept");
-    EXPECT_FALSE(fs::exists(temporaryPathFor("level/abc.txt")));
+    EXPECT_EQ(levelFolder(), (std::set<std::string>{"1.txt", "abc.txt", "l_summary.txt"}));
     EXPECT_EQ(fileBytes("level/l_summary.txt"), "1\n");
+    EXPECT_EQ(game->levelName, "1");
+}
+
+TEST_F(LevelSaver, AnIndexThatCannotBeWrittenFailsTheSaveAndANewLevelLeavesNoFile)
+{
+    std::string index = "1\n";
+    while (index.size() <= levelFormat::fileLength)
+        index += "Level " + std::to_string(index.size()) + "\n";
+    writeIndex(index);
+    writeLevel("old", "old bytes");
+    for (const std::string name : {"new", "old"}) {
+        std::string errors;
+        SaveOutcome outcome = SaveOutcome::Saved;
+        {
+            const FileSizeLimit fullDisk(index.size() + 2);
+            outcome = saveCapturingErrors(name, errors);
+        }
+        EXPECT_EQ(outcome, SaveOutcome::NotWritten) << name;
+        EXPECT_EQ(errors.rfind("Could not save level \"" + name + "\": ", 0), 0u) << errors;
+        EXPECT_NE(errors.find("l_summary.txt"), std::string::npos) << errors;
+        EXPECT_EQ(fileBytes("level/l_summary.txt"), index) << name;
+        EXPECT_EQ(game->levelName, "1") << name;
+    }
+    EXPECT_FALSE(fs::exists("level/new.txt"));
+    EXPECT_EQ(fileBytes("level/old.txt"), levelFileBytes(*game));  // what the player made is kept
 }

@@ -1,11 +1,13 @@
 #include "levels/ProgressFile.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/HostileFiles.h"
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -28,10 +30,35 @@ protected:
 
 TEST_F(ProgressFile, WhatIsWrittenIsReadBack)
 {
-    const BestActionCounts counts{{"1", 12}, {"Der gro\xDF" "e See", 240}, {"0", 0}};
-    ASSERT_TRUE(writeProgress(counts));
+    BestActionCounts counts;
+    for (const auto& [level, actions] : BestActionCounts{{"1", 12}, {"Der gro\xDF" "e See", 240}, {"0", 0}})
+        EXPECT_EQ(recordWin(counts, level, actions), std::nullopt) << level;
+    EXPECT_EQ(counts, (BestActionCounts{{"1", 12}, {"Der gro\xDF" "e See", 240}, {"0", 0}}));
     EXPECT_EQ(readProgress(), counts);
-    EXPECT_FALSE(fs::exists(fs::path(progressPath).string() + ".tmp"));
+    std::set<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"assets", "level", "progress.txt", "progress.txt.lock", "sounds"}));
+}
+
+TEST_F(ProgressFile, AWinIsMergedWithWhatTheFileHoldsNow)
+{
+    BestActionCounts counts{{"a", 9}, {"b", 4}};
+    writeFile("5 a\n7 c\n");
+    EXPECT_EQ(recordWin(counts, "b", 6), std::nullopt);
+    EXPECT_EQ(fileBytes(), "5 a\n6 b\n7 c\n");  // b: only this win, not what the game kept before
+    EXPECT_EQ(counts, (BestActionCounts{{"a", 5}, {"b", 4}, {"c", 7}}));
+}
+
+TEST_F(ProgressFile, AFileWithALineThatIsNoRecordIsNeverReplaced)
+{
+    writeFile("5 a\n\n7 c\r\nsieben c\n");
+    BestActionCounts counts;
+    const std::optional<std::string> notSaved = recordWin(counts, "b", 6);
+    ASSERT_TRUE(notSaved);
+    EXPECT_NE(notSaved->find("progress.txt: line 4 "), std::string::npos) << *notSaved;
+    EXPECT_EQ(fileBytes(), "5 a\n\n7 c\r\nsieben c\n");
+    EXPECT_EQ(counts, (BestActionCounts{{"b", 6}}));
 }
 
 TEST_F(ProgressFile, KeepBestKeepsTheFewestActions)
@@ -77,8 +104,9 @@ TEST_F(ProgressFile, LinesThatAreNoRecordArePassedOver)
         writeFile(g.bytes);
         EXPECT_TRUE(readProgress().empty()) << g.what;
     }
+    // A CR before the line break is a Windows line end, no part of the name.
     writeFile("3 one\ngarbage here\n4 two\r\n5 three");
-    EXPECT_EQ(readProgress(), (BestActionCounts{{"one", 3}, {"three", 5}}));
+    EXPECT_EQ(readProgress(), (BestActionCounts{{"one", 3}, {"two", 4}, {"three", 5}}));
 }
 
 TEST_F(ProgressFile, TheBestOfRepeatedLinesCounts)
@@ -87,12 +115,27 @@ TEST_F(ProgressFile, TheBestOfRepeatedLinesCounts)
     EXPECT_EQ(readProgress(), (BestActionCounts{{"a", 3}}));
 }
 
+TEST_F(ProgressFile, ANameTheFileCannotHoldIsNotWritten)
+{
+    writeFile("4 old\n");
+    BestActionCounts counts;
+    EXPECT_TRUE(recordWin(counts, "tab\there", 3));
+    EXPECT_EQ(fileBytes(), "4 old\n");
+    EXPECT_EQ(counts, (BestActionCounts{{"tab\there", 3}}));
+}
+
 TEST_F(ProgressFile, AFailedWriteLeavesTheOldFile)
 {
     writeFile("4 old\n");
-    fs::create_directory(fs::path(progressPath).string() + ".tmp");
-    EXPECT_FALSE(writeProgress({{"new", 1}}));
+    BestActionCounts counts;
+    std::optional<std::string> notSaved;
+    {
+        const FileSizeLimit fullDisk(8);
+        notSaved = recordWin(counts, "new", 1);
+    }
+    EXPECT_TRUE(notSaved);
     EXPECT_EQ(fileBytes(), "4 old\n");
+    EXPECT_EQ(counts, (BestActionCounts{{"new", 1}, {"old", 4}}));
 }
 
 } // namespace

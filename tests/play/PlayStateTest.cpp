@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "play/PlaySituations.h"
 #include "play/RandomField.h"
+#include "support/CrowdedLevel.h"
 #include "support/StateDump.h"
 #include "world/HexDirection.h"
 
@@ -134,6 +135,50 @@ TEST_F(PlayState, UnchangedLevelEncodesInAFewBytes)
     press(sf::Keyboard::D);
     // The step moved the player and the enemy and spawned one more.
     EXPECT_LE(codec.encode(*game).size(), 32u);
+}
+
+// A crowded level keeps every enemy in every state, so an enemy costs at
+// most three bytes, also once they have moved.
+TEST_F(PlayState, AnEnemyTakesAtMostThreeBytes)
+{
+    std::size_t sizes[2][3] = {};
+    const int enemies[2] = {0, 175};
+    for (int crowd = 0; crowd < 2; ++crowd) {
+        play(crowdedLevel(enemies[crowd]));
+        const PlayStateCodec codec(*game);
+        for (std::size_t step = 0; step < 3; ++step) {
+            sizes[crowd][step] = codec.encode(*game).size();
+            press(sf::Keyboard::D);
+        }
+        ASSERT_EQ(game->enemies.size(), static_cast<std::size_t>(enemies[crowd]));
+    }
+    for (std::size_t step = 0; step < 3; ++step)
+        EXPECT_LE(sizes[1][step] - sizes[0][step], 3u * 175u) << "after " << step << " steps";
+}
+
+// What the three bytes cannot say follows them: a previous cell that is no
+// neighbour, a picture other than the one for land or water.
+TEST_F(PlayState, EnemiesFromAfarOrWithAnotherPictureComeBackExactly)
+{
+    play(aroundStart('3'));
+    const PlayStateCodec codec(*game);
+    Enemy fromAfar = makeEnemy(game->texture(Sprite::EnemyLand), 5, 5, false, true, false);
+    fromAfar.prevCol = 30;
+    fromAfar.prevRow = 20;
+    Enemy otherPicture = makeEnemy(game->texture(Sprite::EnemyWater), 6, 6, true, false, false);
+    otherPicture.prevCol = 7;
+    otherPicture.prevRow = 6;
+    Enemy everythingSet = makeEnemy(game->texture(Sprite::Rock), gridColumns - 1, gridRows - 1, true, true, true);
+    everythingSet.prevCol = 0;
+    everythingSet.prevRow = 0;
+    everythingSet.prevRaised = true;
+    game->enemies = {fromAfar, otherPicture, everythingSet};
+    const std::string dump = playStateDump(*game);
+    const std::string state = codec.encode(*game);
+    game->enemies.clear();
+    codec.restore(*game, state);
+    EXPECT_TRUE(sameDump(dump, playStateDump(*game)));
+    EXPECT_EQ(codec.encode(*game), state);
 }
 
 TEST_F(PlayState, RestoreSetsTheGeneratorAndTheCounter)

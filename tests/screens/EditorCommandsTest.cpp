@@ -3,10 +3,13 @@
 #include "screens/EditorFixture.h"
 #include "screens/Palette.h"
 #include "support/CapturedErrors.h"
+#include "support/FileSizeLimit.h"
 #include "world/GameObject.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -72,7 +75,8 @@ TEST_F(EditorNameField, SaveButtonNeedsThreeCharactersWhileEnterSavesAnyName)
 TEST_F(EditorNameField, AHintInTheFieldCountsAsEmpty)
 {
     const std::string index = fileBytes("level/l_summary.txt");
-    for (const std::string typed : {"", "ab", "l_summary"}) {
+    fs::create_directories("level/Ordner.txt/inside");  // a save under "Ordner" fails
+    for (const std::string typed : {"", "ab", "l_summary", "Ordner"}) {
         SCOPED_TRACE(typed);
         retype(typed);
         clickOn(game->buttons[SaveButton]);
@@ -94,6 +98,37 @@ TEST_F(EditorNameField, AHintInTheFieldCountsAsEmpty)
         EXPECT_EQ(title(*game), "1");
     }
     EXPECT_EQ(fileBytes("level/l_summary.txt"), index);
+}
+
+// Typing over a hint or the question starts a new name: a character
+// replaces it, backspace empties the field, a refused character leaves it.
+TEST_F(EditorNameField, TypingOverAHintReplacesIt)
+{
+    fs::create_directories("level/Ordner.txt/inside");  // a save under "Ordner" fails
+    writeLevel("zwei", LevelBytes("00d"));
+    struct Case {
+        sf::Uint32 unicode;
+        std::optional<std::string> after;  // nothing: the hint stays
+    };
+    const Case cases[] = {{'x', "x"}, {0xE4, "\xE4"}, {8, ""}, {' ', std::nullopt}, {'/', std::nullopt}};
+    for (const std::string typed : {"", "ab", "l_summary", "Ordner", "zwei"}) {
+        for (const Case& c : cases) {
+            retype(typed);
+            errorsWrittenBy([&] { clickOn(game->buttons[SaveButton]); });
+            const std::string hint = nameField();
+            ASSERT_NE(hint, typed);
+            clickOn(game->editorNameField);
+            pass(scripted::textEntered(c.unicode));
+            EXPECT_EQ(nameField(), c.after.value_or(hint)) << hint << " + " << std::hex << c.unicode;
+        }
+    }
+    // What is typed after the first character goes on as usual.
+    retype("ab");
+    clickOn(game->buttons[SaveButton]);
+    clickOn(game->editorNameField);
+    typeText("xyz");
+    EXPECT_EQ(nameField(), "xyz");
+    EXPECT_EQ(game->levelName, "1");
 }
 
 TEST_F(EditorNameField, HoldsFortyFiveCharactersAndStillErases)
@@ -162,21 +197,92 @@ TEST_F(EditorNameField, WithoutIndexTheLevelIsSavedAndTitledButNoIndexIsMade)
 {
     fs::remove("level/l_summary.txt");
     retype("abc");
-    EXPECT_EQ(errorsWrittenBy([&] { clickOn(game->buttons[SaveButton]); }), "Could not load level");
+    EXPECT_EQ(errorsWrittenBy([&] { clickOn(game->buttons[SaveButton]); }),
+              "Saved level \"abc\" but could not list it: level/l_summary.txt does not exist\n");
     EXPECT_EQ(levelFile("abc").size(), levelFormat::fileLength);
     EXPECT_EQ(title(*game), "abc");
     EXPECT_FALSE(fs::exists("level/l_summary.txt"));
 }
 
-TEST_F(EditorNameField, AFileThatCannotBeWrittenKeepsTitleAndIndex)
+TEST_F(EditorNameField, AFailedSaveSaysSoAndKeepsNameTitleAndIndex)
 {
-    fs::create_directories("level/abc.txt/inside");
-    retype("abc");
-    EXPECT_EQ(errorsWrittenBy([&] { clickOn(game->buttons[SaveButton]); }), "Could not load level");
-    EXPECT_EQ(game->levelName, "abc");
-    EXPECT_EQ(title(*game), "1");
-    EXPECT_EQ(fileBytes("level/l_summary.txt"), "1\n");
-    EXPECT_TRUE(fs::is_directory("level/abc.txt/inside"));
+    // An index long enough that a level file fits under a size limit the
+    // new index does not.
+    std::string index = "1\n";
+    for (int level = 2; index.size() <= levelFormat::fileLength; ++level)
+        index += "Level " + std::to_string(level) + "\n";
+    writeIndex(index);
+    fs::create_directories("level/Ordner.txt/inside");
+    struct Case {
+        const char* name;
+        bool diskFullForTheIndex;
+    };
+    for (const Case c : {Case{"Ordner", false}, Case{"Neuling", true}}) {
+        retype(c.name);
+        const std::string errors = errorsWrittenBy([&] {
+            std::optional<FileSizeLimit> fullDisk;
+            if (c.diskFullForTheIndex)
+                fullDisk.emplace(index.size() + 2);
+            clickOn(game->buttons[SaveButton]);
+        });
+        EXPECT_EQ(nameField(), "Speichern fehlgeschlagen!") << c.name;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(errors.back(), '\n') << errors;
+        EXPECT_NE(errors.find(c.name), std::string::npos) << errors;
+        EXPECT_EQ(game->levelName, "1") << c.name;
+        EXPECT_EQ(title(*game), "1") << c.name;
+        EXPECT_EQ(fileBytes("level/l_summary.txt"), index) << c.name;
+    }
+    EXPECT_TRUE(fs::is_directory("level/Ordner.txt/inside"));
+    EXPECT_FALSE(fs::exists("level/Neuling.txt"));  // a new level leaves no file unlisted
+}
+
+TEST_F(EditorNameField, SavingOverAnotherLevelAsksOnceThenOverwrites)
+{
+    writeIndex("1\nzwei\ndrei\n");
+    const std::string other = LevelBytes("00d");
+    paint(Rock, 6, 6);
+    struct Case {
+        const char* name;
+        bool confirmWithEnter;
+    };
+    for (const Case c : {Case{"zwei", false}, Case{"drei", true}}) {
+        writeLevel(c.name, other);
+        const std::string before = game->levelName;
+        retype(c.name);
+        clickOn(game->buttons[SaveButton]);
+        EXPECT_EQ(nameField(), "\xDC" "berschreiben? Nochmal speichern") << c.name;
+        EXPECT_EQ(levelFile(c.name), other) << c.name;
+        EXPECT_EQ(game->levelName, before) << c.name;
+        if (c.confirmWithEnter) {
+            clickOn(game->editorNameField);
+            pass(scripted::textEntered(13));
+        } else {
+            clickOn(game->buttons[SaveButton]);
+        }
+        EXPECT_EQ(levelFile(c.name), levelFileBytes(*game)) << c.name;
+        EXPECT_EQ(game->levelName, c.name) << c.name;
+        EXPECT_EQ(title(*game), c.name) << c.name;
+        EXPECT_EQ(nameField(), c.name) << c.name;
+    }
+    EXPECT_EQ(fileBytes("level/l_summary.txt"), "1\nzwei\ndrei\n");
+}
+
+TEST_F(EditorNameField, TheLevelBeingEditedIsOverwrittenAtOnceAndAnotherNameEndsTheQuestion)
+{
+    writeLevel("zwei", LevelBytes("00d"));
+    paint(Rock, 6, 6);
+    retype("1");
+    pass(scripted::textEntered(13));
+    EXPECT_EQ(nameField(), "1");
+    EXPECT_EQ(levelFile("1"), levelFileBytes(*game));
+    retype("zwei");
+    clickOn(game->buttons[SaveButton]);
+    retype("neu");
+    clickOn(game->buttons[SaveButton]);
+    EXPECT_EQ(game->levelName, "neu");
+    EXPECT_EQ(levelFile("zwei"), LevelBytes("00d").bytes());
+    EXPECT_EQ(levelFile("neu"), levelFileBytes(*game));
 }
 
 TEST_F(EditorCommands, SpawnRateArrowsStopSilentlyAtOneAndNine)

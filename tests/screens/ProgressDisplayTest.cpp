@@ -3,6 +3,7 @@
 #include "base/TextCodec.h"
 #include "levels/ProgressFile.h"
 #include "play/PlaySituations.h"
+#include "support/CapturedErrors.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,7 @@ protected:
         restPointerOnField();
     }
     std::string counts() const { return toWindows1252(game->resultCountsText.getString()); }
+    std::string notice() const { return toWindows1252(game->resultNoticeText.getString()); }
     std::string progressFile() const
     {
         std::ifstream file(progressPath, std::ios::binary);
@@ -112,26 +114,74 @@ TEST_F(Progress, ABestWrittenOneShortStaysTheBest)
     EXPECT_EQ(menuLine("play"), "Gel\xF6st in 1 Zug");
 }
 
-TEST_F(Progress, AGarbledFileCountsAsEmptyAndIsReplacedByTheNextWin)
+TEST_F(Progress, TwoGamesWinningDifferentLevelsKeepBothBests)
 {
-    std::ofstream(progressPath, std::ios::binary) << std::string("\x00\xFFplay 7\n\x7F", 11);
-    writeLevel("play", goalNearby());
-    startGame();
-    EXPECT_EQ(menuLine("play"), "Noch nicht gel\xF6st");
+    std::unique_ptr<Game> first = std::move(game);
+    ScriptedInput* firstInput = input;
+    startGame();  // reads the same progress file as the first
     play(goalNearby());
     win("DD");
-    EXPECT_EQ(counts(), "Z\xFCge: 2   Bestleistung: 2");
-    EXPECT_EQ(progressFile(), "2 play\n");
+    std::swap(game, first);
+    std::swap(input, firstInput);
+    play(goalNearby(), "andere");
+    win("ADDD");
+    EXPECT_EQ(progressFile(), "4 andere\n2 play\n");
+}
+
+TEST_F(Progress, WindowsLineEndsAreReadAndTheOtherBestsKept)
+{
+    std::ofstream(progressPath, std::ios::binary) << "7 Zwei\r\n9 Fremd\r\n";
+    writeLevel("Zwei", goalNearby());
+    startGame();
+    EXPECT_EQ(menuLine("Zwei"), "Gel\xF6st in 7 Z\xFCgen");
+    play(goalNearby());
+    win("DD");
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(progressFile(), "9 Fremd\n7 Zwei\n2 play\n");
+}
+
+TEST_F(Progress, AFileThatCannotBeReadWhollyIsNeverReplaced)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string oversized;
+    while (oversized.size() <= (1u << 20))
+        oversized += "5 Weit\n";
+    const Case cases[] = {
+        {"garbled", std::string("\x00\xFFplay 7\n\x7F", 11)},
+        {"a record and a garbled line", "4 Zwei\nZwei vier\n"},
+        {"over 1 MiB", oversized},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(progressPath, std::ios::binary | std::ios::trunc) << c.bytes;
+        startGame();
+        play(goalNearby());
+        win("ADDD");
+        EXPECT_EQ(counts(), "Z\xFCge: 4   Bestleistung: 4") << c.what;
+        EXPECT_EQ(notice(), "Bestleistung nicht gespeichert") << c.what;
+        EXPECT_TRUE(progressFile() == c.bytes) << c.what;
+        EXPECT_EQ(menuLine("play"), "Gel\xF6st in 4 Z\xFCgen") << c.what;
+    }
 }
 
 TEST_F(Progress, AnUnwritableFileKeepsTheBestForTheRun)
 {
     fs::create_directory(progressPath);
     play(goalNearby());
-    win("ADDD");
+    const std::string errors = errorsWrittenBy([&] { win("ADDD"); });
+    EXPECT_EQ(errors, "Could not save the best for level \"play\": progress.txt: is a folder; it is left as it is\n");
     EXPECT_EQ(counts(), "Z\xFCge: 4   Bestleistung: 4");
+    EXPECT_EQ(notice(), "Bestleistung nicht gespeichert");
     EXPECT_EQ(menuLine("play"), "Gel\xF6st in 4 Z\xFCgen");
     EXPECT_TRUE(fs::is_directory(progressPath));
+    // Once the file can be written, the next win puts the best there.
+    fs::remove(progressPath);
+    play(goalNearby());
+    win("ADDD");
+    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(progressFile(), "4 play\n");
 }
 
 } // namespace

@@ -35,6 +35,37 @@ void FifoWatch::watch()
     }
 }
 
+FifoReader::FifoReader(fs::path path)
+{
+    fs::remove(path);
+    if (::mkfifo(path.c_str(), 0600) != 0)
+        throw std::runtime_error("cannot make a FIFO at " + path.string());
+    // Without O_NONBLOCK this open would wait for a writer.
+    descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw std::runtime_error("cannot open the FIFO at " + path.string());
+    reader = std::thread([this] { drain(); });
+}
+
+FifoReader::~FifoReader()
+{
+    stopping = true;
+    reader.join();
+    ::close(descriptor);
+}
+
+void FifoReader::drain()
+{
+    char buffer[1 << 16];
+    while (!stopping) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got > 0)
+            bytes += static_cast<std::size_t>(got);
+        else
+            std::this_thread::yield();
+    }
+}
+
 void unshareDataFolder(const fs::path& workDir, const std::string& folder)
 {
     const fs::path own = workDir / folder;

@@ -15,10 +15,10 @@ Cell restingCell() { return {17, 12}; }
 
 } // namespace
 
-void PlayField::play(const std::string& level)
+void PlayField::play(const std::string& level, const std::string& name)
 {
-    writeLevel("play", level);
-    ASSERT_TRUE(loadLevel(*game, "play", true));
+    writeLevel(name, level);
+    ASSERT_TRUE(loadLevel(*game, name, true));
     game->screen = Play;
     restPointerOnField();
     for (int i = 0; i < effectCount; ++i)

@@ -17,9 +17,9 @@ class PlayField : public GameHarness {
 protected:
     void prepareLevelFolder() override { writeLevel("1", LevelBytes()); }
 
-    // Loads the level for play and runs one pass without input, so plates,
-    // gates and lifts are settled as in the first frame.
-    void play(const std::string& level);
+    // Loads the level for play under the name and runs one pass without
+    // input, so plates, gates and lifts are settled as in the first frame.
+    void play(const std::string& level, const std::string& name = "play");
 
     // One pass with the pointer back over the field, where keys are taken.
     void restPointerOnField();

@@ -1,12 +1,17 @@
 #include "base/Version.h"
 #include "levels/LevelTool.h"
+#include "support/CrowdedLevel.h"
+#include "support/FileSizeLimit.h"
+#include "support/HostileFiles.h"
 #include "support/LevelBytes.h"
 #include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -187,6 +192,39 @@ TEST_F(LevelTool, RenderRefusesWhatItCannotDo)
     EXPECT_FALSE(fs::exists("a.png"));
 }
 
+TEST_F(LevelTool, RenderRefusesAnOutputThatIsNoPlainFile)
+{
+    const std::string level = writeLevel("1", cleanLevel());
+    const FifoReader pipe("pipe.png");
+    const ToolRun toPipe = runTool({"render", level, "pipe.png"});
+    EXPECT_EQ(toPipe.status, 2);
+    EXPECT_TRUE(contains(toPipe.err, "pipe.png: ")) << toPipe.err;
+    EXPECT_EQ(pipe.bytesRead(), 0u);
+    const ToolRun toDevice = runTool({"render", level, "/dev/full"});
+    EXPECT_EQ(toDevice.status, 2);
+    EXPECT_TRUE(contains(toDevice.err, "/dev/full: ")) << toDevice.err;
+}
+
+TEST_F(LevelTool, RenderOnAFullDiskExitsTwoAndKeepsTheOldPicture)
+{
+    const std::string level = writeLevel("1", cleanLevel());
+    std::ofstream("one.png", std::ios::binary) << "the old picture";
+    ToolRun run;
+    {
+        const FileSizeLimit fullDisk(8192);
+        run = runTool({"render", level, "one.png"});
+    }
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(contains(run.err, "one.png: ")) << run.err;
+    std::ifstream picture("one.png", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(picture), {}), "the old picture");
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator("."))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"assets", "level", "one.png", "sounds"}));
+}
+
 TEST_F(LevelTool, RenderNamesEveryPlaceItLookedForTheAtlas)
 {
     fs::remove("assets");  // the link to the generated pictures
@@ -240,7 +278,7 @@ TEST_F(LevelTool, HelpDescribesEveryCommand)
     const ToolRun run = runTool({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* part : {"check FILE...", "render FILE OUT.png [--scale S]", "play FILE SEQUENCE",
-                             "solve FILE [--max-states N]", "preset_", "Exit status"})
+                             "solve FILE [--max-states N] [--max-memory MB]", "preset_", "Exit status"})
         EXPECT_TRUE(contains(run.out, part)) << part;
     EXPECT_EQ(run.err, "");
 }
@@ -417,6 +455,23 @@ TEST_F(LevelTool, SolveSaysWhenNoSequenceWinsOrNoneWasFoundWithinTheBound)
     EXPECT_EQ(runTool({"solve", "--max-states", "2", corridor}).out, "dd\n2 actions, 2 states explored\n");
 }
 
+TEST_F(LevelTool, SolveStopsAtItsMemoryBoundOnALevelWithManyEnemies)
+{
+    // Each state holds all 175 enemies, two or three bytes each, and its
+    // share of the table and links: about half a kilobyte, so a megabyte
+    // keeps about two thousand states, and the search never ends by itself.
+    const std::string crowded = writeLevel("crowded", crowdedLevel(175));
+    const ToolRun run = runTool({"solve", crowded, "--max-states", "20000000", "--max-memory", "1"});
+    EXPECT_EQ(run.status, 1);
+    const std::string stopped = "no winning sequence found within the memory bound of 1 MB: ";
+    ASSERT_EQ(run.out.rfind(stopped, 0), 0u) << run.out;
+    const int states = std::stoi(run.out.substr(stopped.size()));
+    EXPECT_GT(states, 1000);
+    EXPECT_LT(states, 3000);
+    // And the small level beside it is solved within the same bound.
+    EXPECT_EQ(runTool({"solve", writeLevel("two", twoStepsToTheGoal()), "--max-memory", "1"}).status, 0);
+}
+
 TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
 {
     const std::string level = writeLevel("two", twoStepsToTheGoal());
@@ -425,6 +480,7 @@ TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
         std::string complaint;
     };
     const std::string badBound = "--max-states needs a whole number from 1 to 20000000";
+    const std::string badMemory = "--max-memory needs a number of megabytes from 1 to 65536";
     const Case cases[] = {
         {{"solve"}, "solve needs one level FILE"},
         {{"solve", level, level}, "solve needs one level FILE"},
@@ -433,6 +489,10 @@ TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
         {{"solve", level, "--max-states", "-5"}, badBound},
         {{"solve", level, "--max-states", "1e6"}, badBound},
         {{"solve", level, "--max-states", "20000001"}, badBound},
+        {{"solve", level, "--max-memory"}, badMemory},
+        {{"solve", level, "--max-memory", "0"}, badMemory},
+        {{"solve", level, "--max-memory", "65537"}, badMemory},
+        {{"solve", level, "--max-memory", "1.5"}, badMemory},
         {{"solve", "level/missing.txt"}, "level/missing.txt: cannot be read: no such file"},
     };
     for (const Case& c : cases) {

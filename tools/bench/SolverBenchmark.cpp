@@ -1,7 +1,12 @@
 // What solving costs for every level of the index: states explored, time,
 // and the memory the kept states take (peak_MB is the whole process's peak
 // so far), against a reference measured in the same run: loading the level
-// for play once.
+// for play once. What a kept state costs with 0, 20 and 175 enemies is
+// measured on generated levels whose enemies can never reach the player
+// (tests/support/CrowdedLevel), over their first states. Without enemies
+// that level has only the player's corridor, a few dozen states, so the
+// blocks the store starts with dominate its bytes_per_state; the campaign's
+// larger levels show what a state costs there.
 // Needs no display. Run from the repository's root:
 //   build/tools/solver_bench
 // A level that finds no solution within the default bound reports 0 actions.
@@ -10,6 +15,8 @@
 #include "game/Game.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelIndex.h"
+#include "play/PlayState.h"
+#include "support/CrowdedLevel.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -35,7 +42,7 @@ void solveOne(benchmark::State& state, const std::string& name)
     const std::string bytes = levelBytes(name);
     SolveResult result;
     for (auto _ : state)
-        result = solveLevel(bytes, name, defaultMaxStates);
+        result = solveLevel(bytes, name, SolveBounds{});
     const double states = static_cast<double>(result.statesExplored);
     state.counters["states"] = states;
     state.counters["actions"] = result.solution ? static_cast<double>(result.solution->size()) : 0.0;
@@ -43,6 +50,22 @@ void solveOne(benchmark::State& state, const std::string& name)
     state.counters["bytes_per_state"] = static_cast<double>(result.bytesHeld) / states;
     state.counters["held_MB"] = static_cast<double>(result.bytesHeld) / (1024.0 * 1024.0);
     state.counters["peak_MB"] = peakMegabytes();
+}
+
+constexpr std::size_t crowdedStates = 20000;
+
+void solveCrowded(benchmark::State& state, int enemies)
+{
+    const std::string bytes = crowdedLevel(enemies);
+    SolveResult result;
+    for (auto _ : state)
+        result = solveLevel(bytes, "crowded", SolveBounds{crowdedStates});
+    Game game{Headless{}};
+    startPlaying(game, bytes, "crowded");
+    const double states = static_cast<double>(result.statesExplored);
+    state.counters["states"] = states;
+    state.counters["bytes_per_state"] = static_cast<double>(result.bytesHeld) / states;
+    state.counters["encoded_bytes"] = static_cast<double>(PlayStateCodec(game).encode(game).size());
 }
 
 void loadOneReference(benchmark::State& state, const std::string& name)
@@ -68,6 +91,10 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("LoadForPlayReference/" + name).c_str(), loadOneReference, name)
             ->Unit(benchmark::kMicrosecond);
     }
+    for (const int enemies : {0, 20, 175})
+        benchmark::RegisterBenchmark(("SolveCrowded/" + std::to_string(enemies)).c_str(), solveCrowded, enemies)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

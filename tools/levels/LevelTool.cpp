@@ -2,12 +2,15 @@
 
 #include "FieldPicture.h"
 #include "Replay.h"
+#include "SearchProgress.h"
 #include "Solver.h"
-#include "game/Game.h"
+#include "base/FileReplace.h"
 #include "base/Version.h"
+#include "game/Game.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFiles.h"
 
+#include <SFML/System/Err.hpp>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -28,7 +31,7 @@ constexpr const char* usage =
     "usage: quelmarsh-levels check FILE...\n"
     "       quelmarsh-levels render FILE OUT.png [--scale S]\n"
     "       quelmarsh-levels play FILE SEQUENCE\n"
-    "       quelmarsh-levels solve FILE [--max-states N]\n"
+    "       quelmarsh-levels solve FILE [--max-states N] [--max-memory MB]\n"
     "       quelmarsh-levels --help | --version\n";
 
 constexpr const char* help =
@@ -55,12 +58,17 @@ constexpr const char* help =
     "    ring, which lies outside the field, that does nothing). Prints won,\n"
     "    lost or unfinished and the number of actions taken; the letters after\n"
     "    the level has ended are not played. Exit status 0 only when won.\n"
-    "solve FILE [--max-states N]\n"
+    "solve FILE [--max-states N] [--max-memory MB]\n"
     "    Searches a shortest winning sequence with the game's own rules and\n"
     "    prints it alone on the first line, as play takes it, and the number\n"
     "    of actions and of states explored on the second. Keeps at most N\n"
-    "    states (default 2000000, at most 20000000, about 80 bytes each);\n"
-    "    exit status 1 when no winning sequence was found among them.\n";
+    "    states (default 2000000, at most 20000000) in at most MB megabytes\n"
+    "    (default 1024, at most 65536). A state takes its encoding, about 11\n"
+    "    bytes and 2 or 3 more for each enemy, and 40 to 75 bytes of table\n"
+    "    and links: about 100 bytes without enemies, 500 with 175. A search\n"
+    "    that takes more than a few seconds reports its depth, states and\n"
+    "    memory on stderr about once a second. Exit status 1 when no winning\n"
+    "    sequence was found among the states kept.\n";
 
 // The bytes of a file, or why they cannot be had.
 struct FileBytes {
@@ -192,6 +200,41 @@ std::optional<RenderRequest> readRenderRequest(const std::vector<std::string>& o
     return request;
 }
 
+// Only a new file or a plain one is replaced by the picture: a FIFO would
+// hold the tool forever, a device swallow the picture and report success.
+std::optional<std::string> refusedPictureFile(const std::string& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found || fs::is_regular_file(status))
+        return std::nullopt;
+    return std::string("is not a plain file");
+}
+
+// The image encoder does not notice when the disk takes only part of the
+// picture, so what it wrote is read back, without the loader's own
+// complaints, and compared.
+bool holdsPicture(const std::string& path, const sf::Image& picture)
+{
+    std::streambuf* const complaints = sf::err().rdbuf(nullptr);
+    sf::Image written;
+    const bool loaded = written.loadFromFile(path);
+    sf::err().rdbuf(complaints);
+    sf::err().clear();
+    const std::size_t bytes = static_cast<std::size_t>(picture.getSize().x) * picture.getSize().y * 4;
+    return loaded && written.getSize() == picture.getSize() &&
+           (bytes == 0 || std::memcmp(written.getPixelsPtr(), picture.getPixelsPtr(), bytes) == 0);
+}
+
+WriteFailure writePicture(const sf::Image& picture, const std::string& path)
+{
+    if (!picture.saveToFile(path))
+        return std::string("the picture cannot be encoded");
+    if (!holdsPicture(path, picture))
+        return std::string("the picture was written incompletely (is the disk full?)");
+    return std::nullopt;
+}
+
 // The atlas from the first place that holds one the tool can read; when
 // none does, every place is named with why it did not serve.
 std::optional<sf::Image> findAtlas(const std::vector<fs::path>& places, std::ostream& err)
@@ -210,6 +253,10 @@ std::optional<sf::Image> findAtlas(const std::vector<fs::path>& places, std::ost
 
 int renderLevel(const RenderRequest& request, const std::vector<fs::path>& places, std::ostream& err)
 {
+    if (const std::optional<std::string> refused = refusedPictureFile(request.picture)) {
+        err << request.picture << ": cannot be written: " << *refused << '\n';
+        return exitTrouble;
+    }
     const FileBytes level = readFileBytes(request.level);
     if (!level.bytes) {
         err << request.level << ": cannot be read: " << level.failure << '\n';
@@ -221,8 +268,10 @@ int renderLevel(const RenderRequest& request, const std::vector<fs::path>& place
     sf::Image picture = paintLevel(*level.bytes, fs::path(request.level).stem().string(), *atlas);
     if (request.scale < 1.0f)
         picture = shrinkPicture(picture, request.scale);
-    if (!picture.saveToFile(request.picture)) {
-        err << request.picture << ": cannot be written\n";
+    const WriteFailure failed = replaceFileThrough(
+        request.picture, [&](const std::string& temporary) { return writePicture(picture, temporary); });
+    if (failed) {
+        err << request.picture << ": cannot be written: " << *failed << '\n';
         return exitTrouble;
     }
     return exitClean;
@@ -262,18 +311,40 @@ int playLevel(const std::string& file, const std::vector<PlayAction>& actions, s
 
 struct SolveRequest {
     std::string level;
-    std::size_t maxStates = defaultMaxStates;
+    SolveBounds bounds;
 };
 
-// A whole number from 1 to the largest bound, digits only.
-std::optional<std::size_t> readMaxStates(const std::string& text)
+// A whole number from 1 to the largest, digits only.
+std::optional<std::size_t> readWholeNumber(const std::string& text, std::size_t largest)
 {
     if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
-    const std::size_t count = std::stoull(text);
-    if (count < 1 || count > largestMaxStates)
+    const std::size_t number = std::stoull(text);
+    if (number < 1 || number > largest)
         return std::nullopt;
-    return count;
+    return number;
+}
+
+struct SolveOption {
+    const char* name;
+    std::size_t largest;
+    const char* what;
+    void (*set)(SolveBounds& bounds, std::size_t value);
+};
+
+const SolveOption solveOptions[] = {
+    {"--max-states", largestMaxStates, "a whole number",
+     [](SolveBounds& bounds, std::size_t count) { bounds.maxStates = count; }},
+    {"--max-memory", largestMaxMegabytes, "a number of megabytes",
+     [](SolveBounds& bounds, std::size_t megabytes) { bounds.maxBytes = megabytes << 20; }},
+};
+
+const SolveOption* solveOptionNamed(const std::string& name)
+{
+    for (const SolveOption& option : solveOptions)
+        if (name == option.name)
+            return &option;
+    return nullptr;
 }
 
 std::optional<SolveRequest> readSolveRequest(const std::vector<std::string>& operands, std::string& complaint)
@@ -281,17 +352,19 @@ std::optional<SolveRequest> readSolveRequest(const std::vector<std::string>& ope
     SolveRequest request;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < operands.size(); ++i) {
-        if (operands[i] != "--max-states") {
+        const SolveOption* option = solveOptionNamed(operands[i]);
+        if (!option) {
             files.push_back(operands[i]);
             continue;
         }
-        const std::optional<std::size_t> count =
-            i + 1 < operands.size() ? readMaxStates(operands[++i]) : std::nullopt;
-        if (!count) {
-            complaint = "--max-states needs a whole number from 1 to " + std::to_string(largestMaxStates);
+        const std::optional<std::size_t> value =
+            i + 1 < operands.size() ? readWholeNumber(operands[++i], option->largest) : std::nullopt;
+        if (!value) {
+            complaint = std::string(option->name) + " needs " + option->what + " from 1 to " +
+                        std::to_string(option->largest);
             return std::nullopt;
         }
-        request.maxStates = *count;
+        option->set(request.bounds, *value);
     }
     if (files.size() != 1) {
         complaint = "solve needs one level FILE";
@@ -308,7 +381,9 @@ int solveFile(const SolveRequest& request, std::ostream& out, std::ostream& err)
         err << request.level << ": cannot be read: " << level.failure << '\n';
         return exitTrouble;
     }
-    const SolveResult result = solveLevel(*level.bytes, fs::path(request.level).stem().string(), request.maxStates);
+    SearchProgress progress(err, request.bounds.maxBytes);
+    const SolveResult result =
+        solveLevel(*level.bytes, fs::path(request.level).stem().string(), request.bounds, &progress);
     const std::string explored = counted(result.statesExplored, "state") + " explored";
     if (result.solution) {
         out << writeSequence(*result.solution) << '\n'
@@ -317,6 +392,9 @@ int solveFile(const SolveRequest& request, std::ostream& out, std::ostream& err)
     }
     if (result.exhausted)
         out << "no winning sequence exists: all " << explored << '\n';
+    else if (result.memoryFull)
+        out << "no winning sequence found within the memory bound of " << (request.bounds.maxBytes >> 20)
+            << " MB: " << explored << '\n';
     else
         out << "no winning sequence found within the bound: " << explored << '\n';
     return exitProblems;

@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include "Replay.h"
+#include "SearchProgress.h"
 #include "StateStore.h"
 #include "game/Game.h"
 #include "play/Outcome.h"
@@ -26,8 +27,9 @@ bool aimsInsideField(const Game& game, PlayAction action)
 
 class BreadthFirstSearch {
 public:
-    BreadthFirstSearch(Game& game, std::size_t maxStates)
-        : game(game), codec(game), maxStates(maxStates), startsWithSpawner(spawnerLeft(game))
+    BreadthFirstSearch(Game& game, const SolveBounds& bounds, SearchProgress* progress)
+        : game(game), codec(game), maxStates(bounds.maxStates), startsWithSpawner(spawnerLeft(game)),
+          store(bounds.maxBytes), progress(progress)
     {
         keep(encodeRules(), 0, ' ');
     }
@@ -35,21 +37,31 @@ public:
     SolveResult run()
     {
         SolveResult result;
-        for (std::uint32_t state = 0; state < store.size() && !result.solution; ++state)
+        for (std::uint32_t state = 0; state < store.size() && !result.solution; ++state) {
             result.solution = expand(state);
+            if (progress && progress->isDue())
+                progress->report(depthOf(state), store.size(), store.bytesHeld());
+        }
         result.statesExplored = store.size();
-        result.exhausted = !result.solution && store.size() < maxStates;
-        result.bytesHeld = store.bytesHeld() + parents.capacity() * sizeof(std::uint32_t) + letters.capacity();
+        result.memoryFull = store.isFull();
+        result.exhausted = !result.solution && !store.isFull() && store.size() < maxStates;
+        result.bytesHeld = store.bytesHeld();
         return result;
     }
 
 private:
     void keep(const std::string& encoded, std::uint32_t parent, char letter)
     {
-        if (store.size() >= maxStates || !store.insert(encoded))
-            return;
-        parents.push_back(parent);
-        letters.push_back(letter);
+        if (store.size() < maxStates)
+            store.insert(encoded, parent, letter);
+    }
+
+    std::size_t depthOf(std::uint32_t state) const
+    {
+        std::size_t depth = 0;
+        for (; state != 0; state = store.parentOf(state))
+            ++depth;
+        return depth;
     }
 
     // The state with two things set alike that the rules never read, so
@@ -109,8 +121,8 @@ private:
     std::vector<PlayAction> sequenceTo(std::uint32_t state, PlayAction last) const
     {
         std::vector<PlayAction> sequence{last};
-        for (; state != 0; state = parents[state])
-            sequence.push_back(*actionOfLetter(letters[state]));
+        for (; state != 0; state = store.parentOf(state))
+            sequence.push_back(*actionOfLetter(store.letterOf(state)));
         std::reverse(sequence.begin(), sequence.end());
         return sequence;
     }
@@ -122,16 +134,15 @@ private:
     // to look for.
     bool startsWithSpawner;
     StateStore store;
-    // How each kept state was first reached: from which state, by which letter.
-    std::vector<std::uint32_t> parents;
-    std::vector<char> letters;
+    SearchProgress* progress;
 };
 
 } // namespace
 
-SolveResult solveLevel(const std::string& bytes, const std::string& name, std::size_t maxStates)
+SolveResult solveLevel(const std::string& bytes, const std::string& name, const SolveBounds& bounds,
+                       SearchProgress* progress)
 {
     Game game{Headless{}};
     startPlaying(game, bytes, name);
-    return BreadthFirstSearch(game, maxStates).run();
+    return BreadthFirstSearch(game, bounds, progress).run();
 }

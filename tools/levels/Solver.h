@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class SearchProgress;
+
 struct SolveResult {
     // A shortest winning sequence, never empty.
     std::optional<std::vector<PlayAction>> solution;
@@ -14,19 +16,31 @@ struct SolveResult {
     std::size_t statesExplored = 0;
     // No solution, and every reachable state was explored: none exists.
     bool exhausted = false;
-    // Heap memory of the kept states and their links.
+    // The kept states filled the memory they were given.
+    bool memoryFull = false;
+    // Heap memory of the kept states, their table and their links.
     std::size_t bytesHeld = 0;
 };
 
-// A kept state takes about 80 bytes with its share of the table and links,
-// so even the largest bound keeps the search within about 2 GB.
+// A kept state costs its encoding (about 11 bytes, and 2 or 3 more for each
+// enemy) and 40 to 75 bytes of table and links, so the memory bound is the
+// one that holds on levels with many enemies.
 constexpr std::size_t defaultMaxStates = 2'000'000;
 constexpr std::size_t largestMaxStates = 20'000'000;
+constexpr std::size_t defaultMaxMegabytes = 1024;
+constexpr std::size_t largestMaxMegabytes = 65536;
+
+struct SolveBounds {
+    std::size_t maxStates = defaultMaxStates;
+    std::size_t maxBytes = defaultMaxMegabytes << 20;
+};
 
 // Breadth first through the level's states, from the level as the play
 // screen starts it, trying every key and right press toward each neighbour
 // inside the field with the game's own rules, so the first win found is a
 // shortest one. Equal states are explored once; a lost state leads nowhere.
-// At most maxStates are kept; those kept are still explored to the end, so a
-// win found then is still a shortest one.
-SolveResult solveLevel(const std::string& bytes, const std::string& name, std::size_t maxStates);
+// States are kept while both bounds allow; those kept are still explored to
+// the end, so a win found then is still a shortest one. With a progress, a
+// long search reports on it.
+SolveResult solveLevel(const std::string& bytes, const std::string& name, const SolveBounds& bounds,
+                       SearchProgress* progress = nullptr);

@@ -6,8 +6,11 @@
 
 namespace {
 
-constexpr std::size_t standardBlockSize = std::size_t{1} << 20;
+// Small enough that a tight bound is not spent on one half-empty block.
+constexpr std::size_t standardBlockSize = std::size_t{64} << 10;
 constexpr std::size_t firstTableSize = 1024;
+constexpr std::size_t firstListCapacity = 1024;
+constexpr std::size_t bytesPerListEntry = sizeof(std::string_view) + sizeof(std::uint32_t) + sizeof(char);
 
 std::uint32_t hashOf(std::string_view state) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(state)); }
 
@@ -55,22 +58,54 @@ void StateStore::growTable()
     }
 }
 
-std::optional<std::uint32_t> StateStore::insert(std::string_view state)
+// The lists grow by doubling, on purpose here rather than by the vector's
+// own rule, so that what they hold is known before they grow.
+void StateStore::growLists()
 {
+    const std::size_t capacity = std::max(firstListCapacity, states.capacity() * 2);
+    states.reserve(capacity);
+    parents.reserve(capacity);
+    letters.reserve(capacity);
+}
+
+std::size_t StateStore::bytesToAdd(std::size_t length) const
+{
+    std::size_t bytes = 0;
     // At most half full, so probes stay short.
     if ((states.size() + 1) * 2 > table.size())
-        growTable();
+        bytes += std::max(firstTableSize, table.size() * 2) * sizeof(Slot);
+    if (states.size() == states.capacity())
+        bytes += std::max(firstListCapacity, states.capacity() * 2) * bytesPerListEntry;
+    if (blocks.empty() || blockUsed + length > blockSize)
+        bytes += std::max(standardBlockSize, length);
+    return bytes;
+}
+
+StateStore::Insertion StateStore::insert(std::string_view state, std::uint32_t parent, char letter)
+{
     const std::uint32_t hash = hashOf(state);
-    const std::size_t slot = slotOf(state, hash);
-    if (table[slot].numberPlusOne != 0)
-        return std::nullopt;
+    if (!table.empty() && table[slotOf(state, hash)].numberPlusOne != 0)
+        return Insertion::Known;
+    const std::size_t held = bytesHeld();
+    const std::size_t needed = bytesToAdd(state.size());
+    if (full || needed > maxBytes || held > maxBytes - needed) {
+        full = true;
+        return Insertion::Full;
+    }
+    if ((states.size() + 1) * 2 > table.size())
+        growTable();
+    if (states.size() == states.capacity())
+        growLists();
     const auto number = static_cast<std::uint32_t>(states.size());
     states.push_back(keep(state));
-    table[slot] = {number + 1, hash};
-    return number;
+    parents.push_back(parent);
+    letters.push_back(letter);
+    table[slotOf(state, hash)] = {number + 1, hash};
+    return Insertion::Added;
 }
 
 std::size_t StateStore::bytesHeld() const
 {
-    return blockBytes + states.capacity() * sizeof(std::string_view) + table.capacity() * sizeof(Slot);
+    return blockBytes + table.capacity() * sizeof(Slot) + states.capacity() * sizeof(std::string_view) +
+           parents.capacity() * sizeof(std::uint32_t) + letters.capacity() * sizeof(char);
 }
