@@ -22,20 +22,20 @@ FieldBatch::FieldBatch(sf::RenderTarget& target, const GameTextures* pictures, c
 void FieldBatch::add(const PlacedSprite& sprite)
 {
     const AtlasCell& cell = atlasCell(sprite.sprite);
-    const float left = pictures ? static_cast<float>(cell.left) : 0.0f;
-    const float top = pictures ? static_cast<float>(cell.top) : 0.0f;
-    const float size = pictures ? static_cast<float>(atlasCellSize) : 0.0f;
-    const float right = left + size;
-    const float bottom = top + size;
+    const float left = pictures ? static_cast<float>(cell.left + sprite.part.left) : 0.0f;
+    const float top = pictures ? static_cast<float>(cell.top + sprite.part.top) : 0.0f;
+    const float right = pictures ? left + static_cast<float>(sprite.part.width) : 0.0f;
+    const float bottom = pictures ? top + static_cast<float>(sprite.part.height) : 0.0f;
 
     // The corners through the sprite's own transform, so mirrored figures
     // (scale -1 about the right edge) land exactly where a shape would.
     const sf::Transform transform = placedTransform(sprite, layout);
+    const sf::Vector2f size = placedSize(sprite, layout);
     const sf::Color colour = sf::Color::White;
     const sf::Vertex topLeft(transform.transformPoint(0.0f, 0.0f), colour, {left, top});
-    const sf::Vertex topRight(transform.transformPoint(layout.tileWidth, 0.0f), colour, {right, top});
-    const sf::Vertex bottomRight(transform.transformPoint(layout.tileWidth, layout.tileHeight), colour, {right, bottom});
-    const sf::Vertex bottomLeft(transform.transformPoint(0.0f, layout.tileHeight), colour, {left, bottom});
+    const sf::Vertex topRight(transform.transformPoint(size.x, 0.0f), colour, {right, top});
+    const sf::Vertex bottomRight(transform.transformPoint(size.x, size.y), colour, {right, bottom});
+    const sf::Vertex bottomLeft(transform.transformPoint(0.0f, size.y), colour, {left, bottom});
     vertices.insert(vertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
 }
 
@@ -50,19 +50,23 @@ void FieldBatch::flush()
 }
 
 LoneSprites::LoneSprites(const GameTextures* pictures, const LayoutScale& layout)
-    : pictures(pictures), cellWidth(layout.tileWidth), shape({layout.tileWidth, layout.tileHeight})
+    : pictures(pictures), layout(layout), shape({layout.tileWidth, layout.tileHeight})
 {
 }
 
 void LoneSprites::draw(sf::RenderTarget& target, const PlacedSprite& sprite)
 {
-    // Every sprite is one atlas cell, so the texture's rect stays as the
-    // first one set it.
     if (pictures)
         shape.setTexture(&pictures->sprites[static_cast<int>(sprite.sprite)]);
+    // Most sprites are a whole cell: the shape changes only for a part.
+    if (shape.getTextureRect() != sprite.part)
+        shape.setTextureRect(sprite.part);
+    const sf::Vector2f size = placedSize(sprite, layout);
+    if (shape.getSize() != size)
+        shape.setSize(size);
     shape.setPosition(sprite.position);
     shape.setScale(sprite.mirrored ? -1.0f : 1.0f, 1.0f);
-    shape.setOrigin(sprite.mirrored ? cellWidth : 0.0f, 0.0f);
+    shape.setOrigin(sprite.mirrored ? size.x : 0.0f, 0.0f);
     target.draw(shape);
 }
 

@@ -12,9 +12,9 @@
 struct GameTextures;
 
 // Sprites gathered in drawing order and drawn from the one atlas texture as
-// one vertex array, two triangles per sprite, with the corners a tile-sized
-// shape at the sprite's place would send and the texture coordinates of its
-// cell in the atlas. Without pictures every sprite goes out untextured.
+// one vertex array, two triangles per sprite, with the corners a shape of the
+// sprite's size at its place would send and the texture coordinates of its
+// cell (or part of one) in the atlas. Without pictures every sprite goes out untextured.
 class FieldBatch {
 public:
     FieldBatch(sf::RenderTarget& target, const GameTextures* pictures, const LayoutScale& layout);
@@ -33,8 +33,8 @@ private:
     std::vector<sf::Vertex> vertices;
 };
 
-// Sprites drawn one by one, each as a tile-sized shape with the sprite's own
-// texture: the reference the batch must match pixel for pixel. One shape
+// Sprites drawn one by one, each as a shape of the sprite's size with the
+// sprite's own texture: the reference the batch must match pixel for pixel. One shape
 // serves them all.
 class LoneSprites {
 public:
@@ -43,7 +43,7 @@ public:
 
 private:
     const GameTextures* pictures;
-    float cellWidth;
+    const LayoutScale& layout;
     sf::RectangleShape shape;
 };
 

@@ -23,7 +23,8 @@ private:
 };
 
 // Everything drawn from the atlas, in the frame's order: the cells row by
-// row, the player, the hover highlight, then the palette (each entry on its
+// row (with the heights beside them), the player (leaning after a refused
+// move), the hover highlight, then the palette (each entry on its
 // own, after what came before) or the held items.
 template <typename Painter>
 void paintField(const Game& game, sf::RenderTarget& target, Painter& painter)
@@ -59,8 +60,15 @@ void drawScreenWidgets(const Game& game, sf::RenderTarget& target)
     for (int i = 0; i < buttonCount; ++i)
         if (game.ui.buttons[i].screen == game.ui.screen || i == MenuButton)
             game.ui.buttons[i].draw(target);
-    if (game.ui.screen == Editor)
+    const Screen screen = game.ui.screen;
+    if (screen == Editor)
         game.ui.editorNameField.draw(target);
+    if (screen == Play)
+        for (int item = 0; item < itemCount; ++item)
+            if (game.world.items[item])
+                target.draw(game.view.itemNameTexts[item]);
+    if (screen == Play || screen == Editor)
+        target.draw(game.view.pointedNameText);
     target.draw(game.view.titleBox);
     target.draw(game.view.titleText);
 }

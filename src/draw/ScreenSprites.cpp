@@ -8,7 +8,7 @@ constexpr float selectedLift = 20.0f;
 
 } // namespace
 
-PlacedSprite figure(const Game& game) { return figureSprite(game.view.field, game.world); }
+PlacedSprite figure(const Game& game) { return figureSprite(game.view.field, game.world, game.layout); }
 
 PlacedSprite hover(const Game& game) { return {Sprite::Hover, game.view.field.hoverPoint}; }
 

@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-constexpr int buttonCount = 30;
+constexpr int buttonCount = 32;
 
 // Indices into Interface::buttons of the buttons that other code names.
 enum ButtonId : int {
@@ -49,7 +49,13 @@ enum ButtonId : int {
     ResultMenuButton = 27,
     ResultRestartButton = 28,
     UndoButton = 29,
+    ContinueButton = 30,
+    ResultUndoButton = 31,
 };
+
+// The screen of a button that is drawn on none, as the result screen's
+// "Weiter" after the last level.
+constexpr int hiddenButtonScreen = -1;
 
 // How to build a Game without a window, for the rules, tools and tests: the
 // layout comes from the given size, the sound bank is silent, and nothing is
@@ -86,6 +92,11 @@ struct View {
     sf::Text resultNoticeText;
     // Under the menu's level selector: whether and how well that level was won.
     sf::Text progressText;
+    // In the bottom bar: the name of the cell under the pointer in play, of
+    // the palette entry under it in the editor.
+    sf::Text pointedNameText;
+    // Under the icons of the held items: their names.
+    std::array<sf::Text, itemCount> itemNameTexts;
     sf::RectangleShape searchIcon;
 
     // The texture of an atlas sprite, or null without pictures.

@@ -45,6 +45,18 @@ std::vector<std::string> readLevelIndex()
 
 bool isInLevelIndex(const std::string& name) { return listsName(readLevelIndex(), name); }
 
+std::optional<std::string> levelAfter(const std::string& name)
+{
+    const std::vector<std::string> names = readLevelIndex();
+    auto next = std::find(names.begin(), names.end(), name);
+    if (next == names.end())
+        return std::nullopt;
+    next = std::find_if(next + 1, names.end(), [](const std::string& line) { return !line.empty(); });
+    if (next == names.end())
+        return std::nullopt;
+    return *next;
+}
+
 IndexUpdate addToLevelIndex(const std::string& name)
 {
     if (readFileContents(levelIndexPath, maxLevelFileLength).missing)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@ std::vector<std::string> readLevelIndex();
 
 // Some line equals the name byte for byte, over its whole length.
 bool isInLevelIndex(const std::string& name);
+
+// The name listed after the first line equal to `name`; none when that is
+// the last line or no line equals it. Empty lines are no levels and are
+// passed over.
+std::optional<std::string> levelAfter(const std::string& name);
 
 struct IndexUpdate {
     enum Outcome {

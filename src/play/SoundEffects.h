@@ -2,11 +2,12 @@
 
 #include <array>
 
-// The 26 effect ids, in file order, and the files they are read from.
+// The effect ids, in file order, and the files they are read from: the 26 of
+// the rules, then the bump of a refused move, which only the play screen plays.
 enum class Effect {
     Splash, Portal, Boat, Step, Dong, Choir, CloseGate, OpenGate, Spring, Elevator,
     Stone, Tree, Shovel, Crack, CrackBig, Equip, Click, ClickButton, TrapCatch, TrapSet,
-    TrapPlace, Win, Fail, Kill, Spawn, Painter,
+    TrapPlace, Win, Fail, Kill, Spawn, Painter, Bump,
     Count
 };
 
@@ -21,7 +22,7 @@ constexpr std::array<const char*, effectCount> effectFiles = {
     "sounds/equip.wav",      "sounds/click.wav",        "sounds/click_button.wav",
     "sounds/trap_catch.wav", "sounds/trap_set.wav",     "sounds/trap_place.wav",
     "sounds/win.wav",        "sounds/fail.wav",         "sounds/kill.wav",
-    "sounds/spawn.wav",      "sounds/painter.wav",
+    "sounds/spawn.wav",      "sounds/painter.wav",      "sounds/bump.wav",
 };
 
 constexpr bool everyEffectHasAFile()

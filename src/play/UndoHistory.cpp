@@ -1,5 +1,7 @@
 #include "play/UndoHistory.h"
 
+#include "world/World.h"
+
 void UndoHistory::clear()
 {
     codec.reset();
@@ -21,5 +23,8 @@ bool UndoHistory::undo(World& world)
         return false;
     codec->restore(world, states.back());
     states.pop_back();
+    // Every state kept was taken before an action, while the level was in
+    // play; taking back the action that lost resumes it.
+    world.state = LevelState::Playing;
     return true;
 }

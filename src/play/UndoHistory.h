@@ -22,8 +22,8 @@ public:
     std::string stateOf(const World& world);
     void record(std::string before);
 
-    // Restores the state before the last action and forgets it; false when
-    // there is none.
+    // Restores the state before the last action, with the level in play,
+    // and forgets it; false when there is none.
     bool undo(World& world);
 
     int actionCount() const { return static_cast<int>(states.size()); }

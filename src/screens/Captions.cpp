@@ -28,3 +28,5 @@ std::string progressCaption(std::optional<int> best)
     // German takes the singular for one move.
     return "Gel\xF6st in " + std::to_string(*best) + (*best == 1 ? " Zug" : " Z\xFCgen");
 }
+
+std::string selectorHintCaption() { return "Klick auf den Namen l\xE4" "dt das Level"; }

@@ -14,3 +14,6 @@ std::string actionCountCaption(int actions);
 std::string bestCountCaption(int best);
 // The menu's line for a level won in `best` actions, or not won yet.
 std::string progressCaption(std::optional<int> best);
+// The menu's line under the level selector while it shows a level that is
+// not the loaded one.
+std::string selectorHintCaption();

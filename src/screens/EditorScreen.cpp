@@ -6,6 +6,7 @@
 #include "screens/EditorPainting.h"
 #include "screens/FieldPointer.h"
 #include "screens/Palette.h"
+#include "screens/PointedNames.h"
 #include "screens/ScreenInput.h"
 
 namespace {
@@ -39,6 +40,7 @@ void handleEditorScreen(Game& game)
 {
     eventPrologue(game);
     const MousePick pick = pointAtField(game);
+    showPointedPaletteName(game);
     // A point of the field area that maps outside the grid is no cell.
     if (pick.hasCell)
         editCell(game, pick.cell);

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <optional>
 
-namespace {
-
 std::optional<int> paletteEntryAt(sf::Vector2i mouse, const LayoutScale& s)
 {
     const float x = static_cast<float>(mouse.x);
@@ -20,6 +18,8 @@ std::optional<int> paletteEntryAt(sf::Vector2i mouse, const LayoutScale& s)
     }
     return std::nullopt;
 }
+
+namespace {
 
 // A wheel delta beyond one turn of the palette still lands on an entry, and
 // one that is no number moves nothing; within one turn this is the same as

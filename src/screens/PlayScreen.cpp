@@ -5,6 +5,7 @@
 #include "play/PlayActions.h"
 #include "screens/FieldPointer.h"
 #include "screens/MovementKeys.h"
+#include "screens/PointedNames.h"
 #include "screens/ResultScreen.h"
 #include "screens/ScreenInput.h"
 #include "screens/ScreenLayout.h"
@@ -51,6 +52,15 @@ bool isUndoKey(const sf::Event& event)
 
 enum class AfterRequest { ServeButtons, EndStep };
 
+// A request that changed nothing but the figure's facing, and did not end
+// the level, was refused: the figure leans toward the cell and a bump
+// sounds. Neither is part of the play state.
+void showRefusal(Game& game, int direction)
+{
+    game.view.field.nudge.start(game.world.playerCell(), direction);
+    game.assets.soundBank.playEffect(Effect::Bump);
+}
+
 // A request is an action when it changed more than the figure's facing, or
 // when it ended the level: a win leaves the field as it was, yet it is the
 // last action of the solution, as the level tool counts. Only actions keep
@@ -66,6 +76,8 @@ AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind k
                                                                                                : AfterRequest::ServeButtons;
     if (game.world.state != LevelState::Playing || history.stateOf(game.world) != turned)
         history.record(std::move(before));
+    else
+        showRefusal(game, direction);
     if (game.world.state != LevelState::Playing)
         showLevelResult(game, history.actionCount());
     return after;
@@ -76,10 +88,6 @@ AfterRequest handleRequest(Game& game, const MousePick& pick)
     const Interface& ui = game.ui;
     if (!ui.eventPending)
         return AfterRequest::ServeButtons;
-    if (isUndoKey(ui.event)) {
-        undoAction(game);
-        return AfterRequest::ServeButtons;
-    }
     const std::optional<Cell> target = requestTarget(game, pick);
     if (!target)
         return AfterRequest::ServeButtons;
@@ -108,12 +116,18 @@ void serveButtons(Game& game)
 void handlePlayScreen(Game& game)
 {
     eventPrologue(game);
-    // Outside the field neither presses nor keys make requests; the buttons
-    // then see the raw pointer, inside it the shifted one.
+    game.view.field.nudge.advance();
+    // Outside the field neither presses nor movement keys make requests; the
+    // buttons then see the raw pointer, inside it the shifted one. Taking
+    // back works wherever the pointer is, so that it follows a click on a
+    // button at once.
     const MousePick pick = pointAtField(game);
-    if (pick.inField) {
-        if (handleRequest(game, pick) == AfterRequest::EndStep)
-            return;
-    }
-    serveButtons(game);
+    AfterRequest after = AfterRequest::ServeButtons;
+    if (game.ui.eventPending && isUndoKey(game.ui.event))
+        undoAction(game);
+    else if (pick.inField)
+        after = handleRequest(game, pick);
+    showPointedCellName(game, pick);
+    if (after == AfterRequest::ServeButtons)
+        serveButtons(game);
 }

@@ -56,7 +56,12 @@ void showSelectedLevelProgress(Game& game)
     const std::string level = game.ui.buttons[LevelSelectorButton].labelText();
     const BestActionCounts& bests = game.record.bestActionCounts;
     const auto found = bests.find(level);
-    const std::string line = progressCaption(found == bests.end() ? std::nullopt : std::optional<int>(found->second));
+    // "<" and ">" only show a name; until it is clicked the loaded level is
+    // the one that "Level spielen" starts.
+    const std::string line =
+        level != game.levelName
+            ? selectorHintCaption()
+            : progressCaption(found == bests.end() ? std::nullopt : std::optional<int>(found->second));
     const sf::String shown = toDisplayString(line);
     sf::Text& progress = game.view.progressText;
     if (progress.getString() == shown)

@@ -7,7 +7,9 @@ struct Game;
 // count and the best under "GESCHAFFT!"; a loss shows no counts.
 void showLevelEnd(Game& game, int actions);
 
-// The menu's line under the level selector, for the level the selector shows.
+// The menu's line under the level selector, for the level the selector shows:
+// how well it was won, or, while it is not the loaded level, that a click on
+// its name loads it.
 void showSelectedLevelProgress(Game& game);
 
 // Put the texts where the layout in force wants them.

@@ -6,6 +6,7 @@
 #include "levels/Placement.h"
 #include "levels/ProgressFile.h"
 #include "screens/Captions.h"
+#include "screens/PointedNames.h"
 #include "screens/ProgressDisplay.h"
 #include "screens/ResultScreen.h"
 
@@ -57,6 +58,11 @@ constexpr ButtonSpec buttonSpecs[] = {
     {"Hauptmenu", Result, Anchor::Centre, -200, 300, 400, 100, 40},
     {"Level neustarten", Result, Anchor::Centre, -200, 450, 400, 100, 40},
     {"Zur\xFC" "ck", Play, Anchor::Left, 230, 20, 120, 30, 16},
+    // Hidden until the result screen offers them, in free space under its
+    // other two, in one place as they never show together: "Weiter" after a
+    // win, taking back the last action after a loss.
+    {"Weiter", hiddenButtonScreen, Anchor::Centre, -200, 600, 400, 100, 40},
+    {"Zur\xFC" "ck", hiddenButtonScreen, Anchor::Centre, -200, 600, 400, 100, 40},
 };
 
 constexpr bool sameText(const char* a, const char* b)
@@ -78,13 +84,16 @@ static_assert(sameText(buttonSpecs[MenuButton].label, "Menu") && sameText(button
                   sameText(buttonSpecs[ResultMenuButton].label, "Hauptmenu") &&
                   sameText(buttonSpecs[EffectsLouderButton].label, "+") &&
                   sameText(buttonSpecs[MusicSofterButton].label, "-") &&
-                  sameText(buttonSpecs[UndoButton].label, "Zur\xFC" "ck"),
+                  sameText(buttonSpecs[UndoButton].label, "Zur\xFC" "ck") &&
+                  sameText(buttonSpecs[ContinueButton].label, "Weiter") &&
+                  sameText(buttonSpecs[ResultUndoButton].label, "Zur\xFC" "ck"),
               "button specs out of order");
 
 // The order in which the buttons are set up.
 constexpr int buttonSetUpOrder[buttonCount] = {0,  1,  2,  16, 17, 18, 19, 20, 9,  10,
                                                11, 12, 13, 14, 15, 3,  4,  5,  6,  7,
-                                               8,  21, 22, 23, 24, 25, 26, 27, 28, 29};
+                                               8,  21, 22, 23, 24, 25, 26, 27, 28, 29,
+                                               30, 31};
 
 unsigned scaledCharacterSize(const LayoutScale& s, float designSize) { return static_cast<unsigned>(designSize * s.sy); }
 
@@ -152,6 +161,10 @@ void placeTexts(Game& game)
     view.resultCountsText.setCharacterSize(scaledCharacterSize(s, 28));
     view.resultNoticeText.setCharacterSize(scaledCharacterSize(s, 24));
     view.progressText.setCharacterSize(scaledCharacterSize(s, 20));
+    view.pointedNameText.setCharacterSize(scaledCharacterSize(s, 26));
+    for (sf::Text& name : view.itemNameTexts)
+        name.setCharacterSize(scaledCharacterSize(s, 18));
+    placeItemNames(game);
     view.closeShape.setSize({32.0f, 32.0f});
     view.closeShape.setPosition(s.W - 32.0f, 0.0f);
 }
@@ -173,6 +186,12 @@ void setUpTexts(Game& game)
     view.resultNoticeText.setFillColor(sf::Color(255, 220, 120));
     view.progressText.setFont(font);
     view.progressText.setFillColor(sf::Color::Black);
+    view.pointedNameText.setFont(font);
+    view.pointedNameText.setFillColor(sf::Color::Black);
+    for (sf::Text& name : view.itemNameTexts) {
+        name.setFont(font);
+        name.setFillColor(sf::Color::Black);
+    }
     view.closeShape.setTexture(view.pictures ? &view.pictures->cross : nullptr, false);
     placeTexts(game);
 }
@@ -269,10 +288,13 @@ void relayOut(Game& game, const LayoutScale& scale)
     game.view.field.hoverPoint = FieldView().hoverPoint;
 }
 
-void openLevel(Game& game, const std::string& name, bool full)
+bool openLevel(Game& game, const std::string& name, bool full)
 {
-    if (loadLevel(game, name, full) && full)
+    if (!loadLevel(game, name, full))
+        return false;
+    if (full)
         showLevelSettings(game);
+    return true;
 }
 
 void showLevelSettings(Game& game)

@@ -18,8 +18,9 @@ void relayOut(Game& game, const LayoutScale& scale);
 
 // How the screens load a level: the field, and after a full load the new
 // name in the title, the selector and the editor's name field, and the
-// spawn-rate and seed captions.
-void openLevel(Game& game, const std::string& name, bool full);
+// spawn-rate and seed captions. Returns whether the level's file was read;
+// when not, everything stays as it was.
+bool openLevel(Game& game, const std::string& name, bool full);
 
 // Shows levelName, spawnRate and moveSeed on the widgets that display them.
 void showLevelSettings(Game& game);

@@ -22,6 +22,7 @@ enum class Sprite {
     Plate0, Plate1, Plate2,
     Gate0, Gate1, Gate2,
     Hover, GateOpen, LiftEmpty, BorderBase, RaisedBase, GoalClosed,
+    Cliff,
     Count
 };
 
@@ -55,6 +56,7 @@ constexpr std::array<AtlasCell, spriteCount> atlasCells = {{
     {Sprite::Gate0, 0, 128},          {Sprite::Gate1, 64, 128},        {Sprite::Gate2, 128, 128},
     {Sprite::Hover, 256, 448},        {Sprite::GateOpen, 192, 128},    {Sprite::LiftEmpty, 0, 64},
     {Sprite::BorderBase, 192, 448},   {Sprite::RaisedBase, 256, 128},  {Sprite::GoalClosed, 384, 64},
+    {Sprite::Cliff, 384, 448},
 }};
 
 // Each sprite at its own index, and every cell inside the atlas.
@@ -78,3 +80,51 @@ constexpr Sprite groupSprite(Sprite groupZero, int group)
 {
     return static_cast<Sprite>(static_cast<int>(groupZero) + group);
 }
+
+// The pieces of the Cliff sprite, drawn on a low cell beside high ground: the
+// cliff faces under its two upper edges and the shades along its two sides.
+// Each lies in its own part of the sprite's cell and is drawn with its top
+// left at an offset from the low cell's, both in atlas units; the offsets are
+// whole units, so a piece samples its pixels as the cell under it does.
+enum class CliffPiece { UnderUpLeft, UnderUpRight, BesideLeft, BesideRight, Count };
+
+struct CliffPieceArea {
+    CliffPiece piece;
+    int left, top, width, height;
+    int drawnLeft, drawnTop;
+};
+
+constexpr int cliffPieceCount = static_cast<int>(CliffPiece::Count);
+
+constexpr std::array<CliffPieceArea, cliffPieceCount> cliffPieceAreas = {{
+    {CliffPiece::UnderUpLeft, 0, 0, 32, 36, 0, 0},
+    {CliffPiece::UnderUpRight, 32, 0, 32, 36, 32, 0},
+    {CliffPiece::BesideLeft, 0, 36, 16, 28, 0, 12},
+    {CliffPiece::BesideRight, 48, 36, 16, 28, 48, 12},
+}};
+
+constexpr bool overlaps(const CliffPieceArea& a, const CliffPieceArea& b)
+{
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// In order, inside the cell, apart from each other, and drawn inside the low cell.
+constexpr bool cliffPiecesAreConsistent()
+{
+    for (int i = 0; i < cliffPieceCount; ++i) {
+        const CliffPieceArea& area = cliffPieceAreas[i];
+        if (static_cast<int>(area.piece) != i || area.left < 0 || area.top < 0 ||
+            area.left + area.width > atlasCellSize || area.top + area.height > atlasCellSize ||
+            area.drawnLeft < 0 || area.drawnTop < 0 || area.drawnLeft + area.width > atlasCellSize ||
+            area.drawnTop + area.height > atlasCellSize)
+            return false;
+        for (int j = i + 1; j < cliffPieceCount; ++j)
+            if (overlaps(area, cliffPieceAreas[j]))
+                return false;
+    }
+    return true;
+}
+static_assert(cliffPiecesAreConsistent(), "cliff pieces must lie apart inside the cell, in the order of CliffPiece");
+
+constexpr const CliffPieceArea& cliffPieceArea(CliffPiece piece) { return cliffPieceAreas[static_cast<int>(piece)]; }

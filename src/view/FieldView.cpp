@@ -181,7 +181,7 @@ sf::Vector2f enemyPoint(const FieldView& view, const Enemy& enemy, const LayoutS
     return record != view.enemies.end() && record->id == enemy.id ? record->pos : enemyRestingPoint(enemy, layout);
 }
 
-PlacedSprite figureSprite(const FieldView& view, const World& world)
+PlacedSprite figureSprite(const FieldView& view, const World& world, const LayoutScale& layout)
 {
-    return {Sprite::Player, view.markerPos, figureMirrored(world)};
+    return {Sprite::Player, view.markerPos + view.nudge.offset(world.playerCell(), layout), figureMirrored(world)};
 }

@@ -2,6 +2,8 @@
 
 #include "base/LayoutScale.h"
 #include "view/FieldGeometry.h"
+#include "view/FigureNudge.h"
+#include "view/HeightCue.h"
 #include "view/Looks.h"
 #include "view/PlacedSprite.h"
 #include "world/World.h"
@@ -43,6 +45,8 @@ struct FieldView {
     // The highlight of the cell under the pointer, away until the pointer
     // comes over a cell.
     sf::Vector2f hoverPoint{-100.0f, -100.0f};
+    // The figure leaning toward a cell it could not enter.
+    FigureNudge nudge;
 };
 
 // Where the figure, an enemy and what stands on a cell rest.
@@ -76,16 +80,21 @@ sf::Vector2f objectPoint(const FieldView& view, const World& world, Cell cell, c
 sf::Vector2f loadPoint(const FieldView& view, const World& world, Cell cell, const LayoutScale& layout);
 sf::Vector2f enemyPoint(const FieldView& view, const Enemy& enemy, const LayoutScale& layout);
 
-PlacedSprite figureSprite(const FieldView& view, const World& world);
+// The figure where it glides, leaning toward a cell it could not enter.
+PlacedSprite figureSprite(const FieldView& view, const World& world, const LayoutScale& layout);
 
-// The sprites of one cell in drawing order: base, overlay, the object and
-// its load, then the enemies standing there in list order.
+// The sprites of one cell in drawing order: base, the heights around it,
+// overlay, the object and its load, then the enemies standing there in list
+// order.
 template <typename Visit>
 void forEachCellSprite(const FieldView& view, const World& world, const LayoutScale& layout, Cell cell, Visit visit)
 {
     const Tile& tile = world.tileAt(cell);
     const sf::Vector2f position = pixelPosition(layout, cell);
     visit(PlacedSprite{baseSprite(tile, cell), position});
+    for (int piece = 0; piece < cliffPieceCount; ++piece)
+        if (showsCliffPiece(world, cell, static_cast<CliffPiece>(piece)))
+            visit(cliffPieceSprite(position, static_cast<CliffPiece>(piece), layout));
     if (showsOverlay(tile))
         visit(PlacedSprite{overlaySprite(tile), standingPoint(position, overlayRaised(tile))});
     if (tile.object) {

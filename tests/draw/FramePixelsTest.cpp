@@ -4,15 +4,8 @@
 
 namespace {
 
-class FramePixels : public GameHarness {
+class FramePixels : public WithPictures<GameHarness> {
 protected:
-    Headless setup() const override
-    {
-        Headless withAssets = GameHarness::setup();
-        withAssets.pictures = Headless::Pictures::Loaded;
-        return withAssets;
-    }
-
     void prepareLevelFolder() override
     {
         writeLevel("1", LevelBytes("00a")

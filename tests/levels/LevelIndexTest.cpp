@@ -83,6 +83,29 @@ TEST_F(LevelIndexTest, LookupIsExactAndFindsALastLineWithoutBreak)
     EXPECT_FALSE(isInLevelIndex("las"));
 }
 
+TEST_F(LevelIndexTest, TheLevelAfterANameIsTheNextNonEmptyLine)
+{
+    struct Case {
+        std::string bytes;
+        std::string name;
+        std::optional<std::string> after;
+    };
+    const Case cases[] = {
+        {"1\n2\n3\n", "1", "2"},
+        {"1\n2\n3\n", "2", "3"},
+        {"1\n2\n3\n", "3", std::nullopt},  // the last one has none; no wrapping round
+        {"1\n2\n3\n", "4", std::nullopt},  // nor a name that is not listed
+        {"1\r\n\n\n2", "1", "2"},          // empty lines are no levels
+        {"1\n2\n\n", "2", std::nullopt},
+        {"a\nb\na\nc\n", "a", "b"},        // the first line that equals the name counts
+        {"", "1", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        writeIndex(c.bytes);
+        EXPECT_EQ(levelAfter(c.name), c.after) << c.bytes << " after " << c.name;
+    }
+}
+
 TEST_F(LevelIndexTest, AddAppendsNameOnALineOfItsOwn)
 {
     struct Case {

@@ -22,12 +22,13 @@ TEST_F(PlacingItems, RightPressLaysThePlankIntoWaterOrElseTheTrapOntoGround)
         {"00a", true, true, Plank, false, true, {Effect::Splash}},
         {"00c", true, true, TrapClosed, true, false, {Effect::TrapPlace}},
         {"10c", true, true, TrapClosed, true, false, {Effect::TrapPlace}},
-        {"00a", false, true, Water, false, true, {}},
-        {"00c", true, false, Ground, true, false, {}},
-        {"00y", true, true, Sanctuary, true, true, {}},  // a sanctuary is no water for planks
-        {"00L", true, true, Water, true, true, {}},      // nor is water with a boat on it
-        {"00z", true, true, Ground, true, true, {}},     // nor ground with a box
-        {"00d", true, true, Tree, true, true, {}},
+        // Placing nothing is a refused move: the figure bumps.
+        {"00a", false, true, Water, false, true, {Effect::Bump}},
+        {"00c", true, false, Ground, true, false, {Effect::Bump}},
+        {"00y", true, true, Sanctuary, true, true, {Effect::Bump}},  // a sanctuary is no water for planks
+        {"00L", true, true, Water, true, true, {Effect::Bump}},      // nor is water with a boat on it
+        {"00z", true, true, Ground, true, true, {Effect::Bump}},     // nor ground with a box
+        {"00d", true, true, Tree, true, true, {Effect::Bump}},
     };
     for (const Case& c : cases) {
         play(fieldOf().set(start.col, start.row, "10b").set(target.col, target.row, c.targetCell));

@@ -63,7 +63,8 @@ TEST_F(Pushing, EachRefusalLeavesEverythingInPlace)
         EXPECT_EQ(objectKind(source), sourceKind) << c.name;
         EXPECT_EQ(objectKind(destination), destinationKind) << c.name;
         EXPECT_EQ(at(source).group, sourceGroup) << c.name;
-        EXPECT_TRUE(sounds().empty()) << c.name;
+        // Only the bump of a refused move.
+        EXPECT_EQ(sounds(), std::vector<Effect>{Effect::Bump}) << c.name;
     }
 }
 

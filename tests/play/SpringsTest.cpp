@@ -22,15 +22,15 @@ TEST_F(Springs, LandingCases)
         {"00c", false, true, {Effect::Step, Effect::Spring}},
         {"10c", false, true, {Effect::Step, Effect::Spring}},  // a raised landing is fine
         {"00z", false, true, {Effect::Step, Effect::Spring}},  // onto a box on low ground
-        {"10z", false, false, {}},
+        {"10z", false, false, {Effect::Bump}},
         {"00L", false, true, {Effect::Spring}},                 // into a boat
-        {"00a", false, false, {}},
-        {"00y", false, false, {}},
-        {"00B", false, false, {}},
-        {"00A", false, false, {}},
-        {"00n", false, false, {}},
-        {"00M", false, false, {}},
-        {"00O", false, false, {}},
+        {"00a", false, false, {Effect::Bump}},
+        {"00y", false, false, {Effect::Bump}},
+        {"00B", false, false, {Effect::Bump}},
+        {"00A", false, false, {Effect::Bump}},
+        {"00n", false, false, {Effect::Bump}},
+        {"00M", false, false, {Effect::Bump}},
+        {"00O", false, false, {Effect::Bump}},
         {"00O", true, true, {Effect::Step, Effect::Spring, Effect::Kill}},
     };
     for (const Case& c : cases) {
@@ -62,7 +62,7 @@ TEST_F(Springs, LandingClampedOntoTheSpringItselfIsNoLanding)
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), (Cell{32, 10}));
     EXPECT_EQ(turns(), 0);
-    EXPECT_TRUE(sounds().empty());
+    EXPECT_EQ(sounds(), std::vector<Effect>{Effect::Bump});
 }
 
 } // namespace

@@ -47,17 +47,17 @@ struct StepCase {
 
 // Every terrain the files can hold, stepped toward from plain ground by a
 // player standing low. Where the player ends up, one enemy turn has run;
-// where the player stays, none.
+// where the player stays, none; where nothing changed, the figure bumped.
 const std::vector<StepCase> stepCases = {
-    {"water without a boat", "00a", {}, start, Water, {}, {}},
+    {"water without a boat", "00a", {}, start, Water, {Effect::Bump}, {}},
     {"water with a boat", "00L", {}, target, Water, {}, {}},
-    {"sanctuary without a boat", "00y", {}, start, Sanctuary, {}, {}},
+    {"sanctuary without a boat", "00y", {}, start, Sanctuary, {Effect::Bump}, {}},
     {"ground", "00c", {}, target, Ground, {Effect::Step}, {}},
-    {"tree without the axe", "00d", {Pickaxe, Shovel}, start, Tree, {}, {Pickaxe, Shovel}},
+    {"tree without the axe", "00d", {Pickaxe, Shovel}, start, Tree, {Effect::Bump}, {Pickaxe, Shovel}},
     {"tree with the axe", "00d", {Axe}, start, Ground, {Effect::Tree}, {Axe}},
-    {"rock without the pickaxe", "00e", {Axe}, start, Rock, {}, {Axe}},
+    {"rock without the pickaxe", "00e", {Axe}, start, Rock, {Effect::Bump}, {Axe}},
     {"rock with the pickaxe", "00e", {Pickaxe}, start, Ground, {Effect::Stone}, {Pickaxe}},
-    {"mound without the shovel", "00f", {Axe}, start, Mound, {}, {Axe}},
+    {"mound without the shovel", "00f", {Axe}, start, Mound, {Effect::Bump}, {Axe}},
     {"mound with the shovel", "00f", {Shovel}, start, Ground, {Effect::Shovel}, {Shovel}},
     {"axe lying there", "00g", {}, start, Ground, {Effect::Equip}, {Axe}},
     {"pickaxe lying there", "00h", {}, start, Ground, {Effect::Equip}, {Pickaxe}},
@@ -65,19 +65,19 @@ const std::vector<StepCase> stepCases = {
     {"sword lying there", "00j", {}, start, Ground, {Effect::Equip}, {Sword}},
     {"axe lying there, one held", "00g", {Axe}, start, Ground, {Effect::Equip}, {Axe}},
     {"plank", "00k", {}, start, Water, {Effect::Equip}, {PlankItem}},
-    {"plank, one held", "00k", {PlankItem}, start, Plank, {}, {PlankItem}},
+    {"plank, one held", "00k", {PlankItem}, start, Plank, {Effect::Bump}, {PlankItem}},
     {"closed trap", "00l", {}, start, TrapOpen, {Effect::TrapSet}, {}},
     {"set trap", "00m", {}, start, Ground, {Effect::Equip}, {TrapItem}},
     {"set trap, one held", "00m", {TrapItem}, start, TrapClosed, {Effect::TrapSet}, {TrapItem}},
     {"pressure plate", "00n", {}, target, PressurePlate, {Effect::ClickButton}, {}},
-    {"goal while a sphere is left", "00o", {}, start, Goal, {}, {}},
+    {"goal while a sphere is left", "00o", {}, start, Goal, {Effect::Bump}, {}},
     {"portal without a partner", "00p", {}, target, Portal, {}, {}},
     {"spring", "00q", {}, beyond, Spring, {Effect::Step, Effect::Spring}, {}},
     {"lift", "00r", {}, target, Lift, {}, {}},
-    {"closed gate", "00s", {}, start, GateClosed, {}, {}},
-    {"receptacle", "00t", {}, start, Receptacle, {}, {}},
+    {"closed gate", "00s", {}, start, GateClosed, {Effect::Bump}, {}},
+    {"receptacle", "00t", {}, start, Receptacle, {Effect::Bump}, {}},
     {"painter", "00u", {}, target, Painter, {}, {}},
-    {"one-way across its axis", "00v", {}, start, OneWay, {}, {}},
+    {"one-way across its axis", "00v", {}, start, OneWay, {Effect::Bump}, {}},
     {"one-way along its axis", "02v", {}, target, OneWay, {Effect::Step}, {}},
     {"floe", "00w", {}, target, Floe, {}, {}},
     {"cracked floe", "00x", {}, target, CrackedFloe, {}, {}},
@@ -103,7 +103,7 @@ TEST_F(StepRequest, NoTerrainAndUnknownCodesStopThePlayer)
         press(sf::Keyboard::D);
         EXPECT_EQ(player(), start) << code;
         EXPECT_EQ(turns(), 0) << code;
-        EXPECT_TRUE(sounds().empty()) << code;
+        EXPECT_EQ(sounds(), std::vector<Effect>{Effect::Bump}) << code;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "play/UndoHistory.h"
 
+#include "base/LayoutScale.h"
+
 #include "play/PlaySituations.h"
 #include "support/StateDump.h"
 #include "world/HexDirection.h"
@@ -80,15 +82,22 @@ TEST_F(Undo, RefusedRequestsAreNoActions)
     EXPECT_EQ(player(), (Cell{10, 10}));
 }
 
-TEST_F(Undo, KeysOutsideTheFieldTakeNothingBack)
+TEST_F(Undo, KeysTakeBackWhereverThePointerIs)
 {
     play(aroundStart());
+    const std::string start = playStateDump(*game);
     press(sf::Keyboard::D);
-    const std::string afterStep = playStateDump(*game);
-    const sf::Vector2i overButtons = centreOf(game->ui.buttons[MenuButton]);
-    passAt(overButtons.x, overButtons.y, scripted::keyPress(sf::Keyboard::Z));
-    EXPECT_TRUE(sameDump(afterStep, playStateDump(*game)));
+    press(sf::Keyboard::D);
+    // Over the button that takes back, and far off the field.
+    const sf::Vector2i overButton = centreOf(game->ui.buttons[UndoButton]);
+    passAt(overButton.x, overButton.y, scripted::keyPress(sf::Keyboard::Z));
     EXPECT_EQ(actions(), 1);
+    passAt(5, static_cast<int>(game->layout.H) - 5, scripted::keyPress(sf::Keyboard::BackSpace));
+    EXPECT_EQ(actions(), 0);
+    EXPECT_TRUE(sameDump(start, playStateDump(*game)));
+    // The movement keys still ask for the pointer over the field.
+    passAt(overButton.x, overButton.y, scripted::keyPress(sf::Keyboard::D));
+    EXPECT_TRUE(sameDump(start, playStateDump(*game)));
 }
 
 TEST_F(Undo, NothingIsTakenBackAfterALoss)

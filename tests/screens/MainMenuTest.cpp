@@ -1,5 +1,6 @@
 #include "app/MainLoop.h"
 #include "base/Settings.h"
+#include "base/TextCodec.h"
 #include "draw/ScreenSprites.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
@@ -53,6 +54,21 @@ TEST_F(MainMenuTest, ClickingTheSelectorLoadsTheLevelItShows)
     EXPECT_EQ(game->view.titleText.getString().toAnsiString(), "2");
     EXPECT_EQ(tile(3, 3).type, Tree);
     EXPECT_EQ(game->world.spawnRate, 5);
+}
+
+TEST_F(MainMenuTest, ALevelNotYetLoadedAsksForAClickOnItsName)
+{
+    const auto line = [&] { return toWindows1252(game->view.progressText.getString()); };
+    pass();
+    EXPECT_EQ(line(), "Noch nicht gel\xF6st");
+    clickOn(game->ui.buttons[NextLevelButton]);
+    EXPECT_EQ(line(), "Klick auf den Namen l\xE4" "dt das Level");
+    clickOn(game->ui.buttons[PreviousLevelButton]);
+    EXPECT_EQ(line(), "Noch nicht gel\xF6st");
+    clickOn(game->ui.buttons[NextLevelButton]);
+    clickOn(selector());
+    EXPECT_EQ(game->levelName, "2");
+    EXPECT_EQ(line(), "Noch nicht gel\xF6st");
 }
 
 TEST_F(MainMenuTest, MissingLevelKeepsTheFieldAndTheSelectorName)

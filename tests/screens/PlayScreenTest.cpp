@@ -153,7 +153,8 @@ TEST_F(PlayScreen, EnemyOnTheTargetStopsTheRequestUnlessTheSwordIsHeld)
     press(sf::Keyboard::D);
     EXPECT_EQ(player(), (Cell{11, 10}));
     EXPECT_EQ(enemyCount(), 0);
-    EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Kill}));
+    // The two refused requests bumped.
+    EXPECT_EQ(sounds(), (std::vector<Effect>{Effect::Step, Effect::Kill, Effect::Bump, Effect::Bump}));
     EXPECT_EQ(turns(), 1);
 }
 

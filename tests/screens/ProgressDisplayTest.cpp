@@ -40,12 +40,13 @@ protected:
         bytes << file.rdbuf();
         return bytes.str();
     }
-    // The menu's line for a level put on the selector.
+    // The menu's line for a level put on the selector and loaded by a click
+    // on its name.
     std::string menuLine(const std::string& level)
     {
         game->ui.screen = MainMenu;
         game->ui.buttons[LevelSelectorButton].setLabel(level);
-        pass();
+        clickOn(game->ui.buttons[LevelSelectorButton]);
         return toWindows1252(game->view.progressText.getString());
     }
 };
@@ -130,6 +131,7 @@ TEST_F(Progress, TwoGamesWinningDifferentLevelsKeepBothBests)
 TEST_F(Progress, WindowsLineEndsAreReadAndTheOtherBestsKept)
 {
     std::ofstream(progressPath, std::ios::binary) << "7 Zwei\r\n9 Fremd\r\n";
+    writeLevel("Zwei", goalNearby());
     startGame();
     EXPECT_EQ(menuLine("Zwei"), "Gel\xF6st in 7 Z\xFCgen");
     play(goalNearby());

@@ -43,6 +43,16 @@ protected:
 
 TEST_F(ScreenLayout, NoTwoWidgetsOfAScreenOverlap) { expectNoOverlaps(*game); }
 
+TEST_F(ScreenLayout, EachButtonTheResultScreenOffersFitsBesideItsOtherTwo)
+{
+    for (int offered : {ContinueButton, ResultUndoButton}) {
+        EXPECT_NE(game->ui.buttons[offered].screen, Result) << "hidden until offered";
+        game->ui.buttons[offered].screen = Result;
+        expectNoOverlaps(*game);
+        game->ui.buttons[offered].screen = hiddenButtonScreen;
+    }
+}
+
 TEST_F(ScreenLayout, PresetsFormTwoRowsEndingAtTheRight)
 {
     for (int i = 0; i < 6; ++i) {

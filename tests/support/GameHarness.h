@@ -72,5 +72,18 @@ protected:
     ScriptedInput* input = nullptr;
 };
 
+// A fixture whose game has the generated pictures and the font loaded, for
+// tests that look at pixels or measure text.
+template <typename Fixture>
+class WithPictures : public Fixture {
+protected:
+    Headless setup() const override
+    {
+        Headless withAssets = Fixture::setup();
+        withAssets.pictures = Headless::Pictures::Loaded;
+        return withAssets;
+    }
+};
+
 // The centre of a button's body.
 sf::Vector2i centreOf(const Button& button);

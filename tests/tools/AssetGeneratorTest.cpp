@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -137,17 +138,38 @@ TEST(AssetGenerator, NoTwoSpritesLookTheSame)
             EXPECT_NE(cells[a], cells[b]) << "sprites " << a << " and " << b;
 }
 
-TEST(AssetGenerator, TheUnusedCellStaysTransparent)
+TEST(AssetGenerator, EveryCellOfTheAtlasHoldsASprite)
 {
-    const sf::Image& atlas = paintedAtlas();
-    int unused = 0;
+    // The cliff pieces took the last free cell; a new sprite needs a larger atlas.
     for (int top = 0; top < atlasRows * atlasCellSize; top += atlasCellSize)
         for (int left = 0; left < atlasColumns * atlasCellSize; left += atlasCellSize)
-            if (!isSpriteCell(left, top)) {
-                ++unused;
-                EXPECT_EQ(opaqueCount(cellPixels(atlas, left, top)), 0) << left << "," << top;
-            }
-    EXPECT_EQ(unused, 1);
+            EXPECT_TRUE(isSpriteCell(left, top)) << left << "," << top;
+}
+
+TEST(AssetGenerator, CliffPiecesArePaintedEachInItsOwnArea)
+{
+    const sf::Image& atlas = paintedAtlas();
+    const AtlasCell& cell = atlasCell(Sprite::Cliff);
+    const auto owner = [](int x, int y) -> const CliffPieceArea* {
+        for (const CliffPieceArea& area : cliffPieceAreas)
+            if (x >= area.left && x < area.left + area.width && y >= area.top && y < area.top + area.height)
+                return &area;
+        return nullptr;
+    };
+    std::array<int, cliffPieceCount> opaqueInPiece{};
+    int opaqueOutside = 0;
+    for (int y = 0; y < atlasCellSize; ++y)
+        for (int x = 0; x < atlasCellSize; ++x) {
+            if (atlas.getPixel(static_cast<unsigned>(cell.left + x), static_cast<unsigned>(cell.top + y)).a == 0)
+                continue;
+            if (const CliffPieceArea* area = owner(x, y))
+                ++opaqueInPiece[static_cast<std::size_t>(area->piece)];
+            else
+                ++opaqueOutside;
+        }
+    EXPECT_EQ(opaqueOutside, 0);
+    for (int piece = 0; piece < cliffPieceCount; ++piece)
+        EXPECT_GE(opaqueInPiece[static_cast<std::size_t>(piece)], 100) << "piece " << piece;
 }
 
 TEST(AssetGenerator, IconsAndLogoHaveTheirShapes)

@@ -31,13 +31,13 @@ std::string nameOf(int effect) { return effectFiles[static_cast<std::size_t>(eff
 
 bool isInterfaceSound(Effect effect)
 {
-    return effect == Effect::Click || effect == Effect::ClickButton || effect == Effect::Step;
+    return effect == Effect::Click || effect == Effect::ClickButton || effect == Effect::Step || effect == Effect::Bump;
 }
 
 bool endsTheLevel(Effect effect) { return effect == Effect::Win || effect == Effect::Fail; }
 
-// Loudest 400 ms: the events of play at -20 LUFS, the frequent clicks and
-// steps 4 LU below them, the end of a level 1 LU above.
+// Loudest 400 ms: the events of play at -20 LUFS, the frequent clicks,
+// steps and bumps 4 LU below them, the end of a level 1 LU above.
 double expectedLufs(Effect effect)
 {
     if (isInterfaceSound(effect))

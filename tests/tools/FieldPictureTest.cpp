@@ -30,15 +30,8 @@ std::string everyLook()
         .set(15, 13, "00x").set(16, 13, "00y").set(17, 14, "10q");
 }
 
-class FieldPicture : public GameHarness {
+class FieldPicture : public WithPictures<GameHarness> {
 protected:
-    Headless setup() const override
-    {
-        Headless withAssets = GameHarness::setup();
-        withAssets.pictures = Headless::Pictures::Loaded;
-        return withAssets;
-    }
-
     void prepareLevelFolder() override { writeLevel("1", everyLook()); }
 
     // Widgets the play screen draws over the field.

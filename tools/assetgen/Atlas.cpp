@@ -32,7 +32,7 @@ std::array<Painter, spriteCount> spritePainters()
         {Sprite::Boat, paintBoat},               {Sprite::EnemyLand, paintEnemyLand},
         {Sprite::EnemyWater, paintEnemyWater},   {Sprite::SpawnerLand, paintSpawnerLand},
         {Sprite::SpawnerWater, paintSpawnerWater}, {Sprite::Hover, paintHover},
-        {Sprite::GateOpen, paintGateOpen},
+        {Sprite::GateOpen, paintGateOpen},     {Sprite::Cliff, paintCliff},
     };
     for (const auto& [sprite, painter] : single)
         painters[static_cast<std::size_t>(sprite)] = painter;

@@ -374,6 +374,17 @@ Layers painter()
             tone(Wave::Sine, 0.02f, 0.1f, 300, 800, 0.4f).shaped(0.002f, 0.03f)};
 }
 
+Layers bump()
+{
+    // Walking into something that does not give: a dull, muffled knock with
+    // just enough of a tap on top to be heard on small speakers.
+    Layers layers = {tone(Wave::Sine, 0, 0.1f, 220, 150, 0.5f).shaped(0.001f, 0.025f),
+                     noise(0, 0.05f, 1.2f).shaped(0.0005f, 0.01f).bandpassed(1800, 1200, 0.9f)};
+    addStruck(layers, woodBlockTimbre, 0, 420, 0.09f, 0.4f);
+    addContact(layers, 0, 2400, 0.5f);
+    return layers;
+}
+
 // Just under -3 dBFS, leaving room for several effects at once.
 constexpr float effectCeiling = 0.7f;
 
@@ -397,6 +408,7 @@ constexpr std::array<Recipe, effectCount> recipes = {{
     {Effect::TrapPlace, trapPlace, eventLoudnessLufs}, {Effect::Win, win, outcomeLoudnessLufs},
     {Effect::Fail, fail, outcomeLoudnessLufs},         {Effect::Kill, kill, eventLoudnessLufs},
     {Effect::Spawn, spawn, eventLoudnessLufs},         {Effect::Painter, painter, eventLoudnessLufs},
+    {Effect::Bump, bump, interfaceLoudnessLufs},
 }};
 
 constexpr bool recipesInEffectOrder()

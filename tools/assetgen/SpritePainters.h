@@ -15,6 +15,8 @@ void paintFloe(Canvas& canvas);
 void paintCrackedFloe(Canvas& canvas);
 void paintSanctuary(Canvas& canvas);
 void paintPlank(Canvas& canvas);
+// The faces and shades that high ground casts onto a low cell, as pieces.
+void paintCliff(Canvas& canvas);
 
 void paintTree(Canvas& canvas);
 void paintRock(Canvas& canvas);

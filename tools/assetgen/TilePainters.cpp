@@ -3,7 +3,11 @@
 #include "Palette.h"
 #include "SpritePainters.h"
 
+#include "view/AtlasCells.h"
+
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace assetgen {
 
@@ -156,6 +160,87 @@ void paintSanctuary(Canvas& canvas)
     fill(canvas, beam, linear({32, 26}, withAlpha(white, 0.75f), {32, 0}, withAlpha(glow, 0.0f)));
     for (const Vec p : std::vector<Vec>{{14, 12}, {50, 16}, {44, 4}, {20, 2}})
         fill(canvas, sparkle(p, 3.5f), withAlpha(white, 0.95f));
+}
+
+namespace {
+// How far the face of high ground reaches down into the low cell in front of
+// it, and the shade it casts below that: together they fill the upper third
+// of the low cell, where what stands on it rarely covers them.
+constexpr float cliffDepth = 13.0f;
+constexpr float cliffShadeReach = 7.0f;
+constexpr float cliffShadeAlpha = 0.5f;
+constexpr float sideShadeWidth = 9.0f;
+
+// A piece is painted in the units of the low cell it is drawn on, then moved
+// into its own part of the sprite's cell.
+void paintCliffPiece(Canvas& cell, CliffPiece piece, const std::function<void(Canvas&)>& paint)
+{
+    const CliffPieceArea& area = cliffPieceArea(piece);
+    Canvas part(area.width, area.height, 1.0f,
+                {static_cast<float>(area.drawnLeft), static_cast<float>(area.drawnTop)});
+    paint(part);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            cell.blend(area.left + x, area.top + y, part.pixel(x, y), 1.0f);
+}
+
+// How far a point lies below the upper edge of the low cell that runs from
+// its top corner to the shoulder at x = shoulderX.
+float depthBelowEdge(Vec p, float shoulderX)
+{
+    const float along = (p.x - 32.0f) / (shoulderX - 32.0f);
+    return p.y - (hex::top + along * (hex::upperShoulder - hex::top));
+}
+
+// The face of high ground under one upper edge of the low cell: turf hanging
+// over its top, layered rock darkening downwards, a dark foot, then the shade
+// it casts, all inside the low cell.
+void paintCliffFace(Canvas& canvas, float shoulderX, Rgba rock)
+{
+    const Vec top = {32.0f, hex::top};
+    const Vec shoulder = {shoulderX, hex::upperShoulder};
+    const auto band = [&](float from, float to) {
+        return polygon({top + Vec{0, from}, shoulder + Vec{0, from}, shoulder + Vec{0, to}, top + Vec{0, to}});
+    };
+    const Shape lowFace = grow(hex::face(), 0.5f);
+    const Paint castShade = [=](Vec p) {
+        const float fade = 1.0f - std::clamp((depthBelowEdge(p, shoulderX) - cliffDepth) / cliffShadeReach, 0.0f, 1.0f);
+        return withAlpha(shadowTint, cliffShadeAlpha * fade * fade);
+    };
+    fill(canvas, intersect(band(cliffDepth - 0.5f, cliffDepth + cliffShadeReach), lowFace), castShade);
+    const Paint face = [=](Vec p) {
+        return shade(rock, -0.4f * std::clamp(depthBelowEdge(p, shoulderX) / cliffDepth, 0.0f, 1.0f));
+    };
+    fill(canvas, intersect(band(-1.0f, cliffDepth), lowFace), face);
+    for (float depth = 4.5f; depth < cliffDepth - 1.5f; depth += 3.5f)
+        fill(canvas, intersect(polyline({top + Vec{0, depth}, shoulder + Vec{0, depth}}, 0.45f), lowFace),
+             withAlpha(stoneDark, 0.75f));
+    fill(canvas, intersect(polyline({top + Vec{0, cliffDepth}, shoulder + Vec{0, cliffDepth}}, 0.7f), lowFace),
+         withAlpha(ink, 0.55f));
+    fill(canvas, intersect(band(-1.0f, 2.0f), lowFace), shade(highland, -0.45f));
+}
+
+// High ground beside the low cell in its own row darkens the low cell along
+// the side they share, at x = edgeX.
+void paintSideShade(Canvas& canvas, float edgeX, float alpha)
+{
+    const Paint sideShade = [=](Vec p) {
+        const float fade = 1.0f - std::clamp(std::fabs(p.x - edgeX) / sideShadeWidth, 0.0f, 1.0f);
+        return withAlpha(shadowTint, alpha * fade * fade);
+    };
+    fill(canvas, hex::face(), sideShade);
+}
+} // namespace
+
+// Light comes from the top left: the face under the low cell's upper right
+// edge looks that way and is lit, the one under its upper left edge is not.
+void paintCliff(Canvas& canvas)
+{
+    const Rgba rock = mix(earth, stone, 0.45f);
+    paintCliffPiece(canvas, CliffPiece::UnderUpLeft, [&](Canvas& part) { paintCliffFace(part, hex::left, shade(rock, -0.35f)); });
+    paintCliffPiece(canvas, CliffPiece::UnderUpRight, [&](Canvas& part) { paintCliffFace(part, hex::right, shade(rock, -0.08f)); });
+    paintCliffPiece(canvas, CliffPiece::BesideLeft, [](Canvas& part) { paintSideShade(part, hex::left, 0.6f); });
+    paintCliffPiece(canvas, CliffPiece::BesideRight, [](Canvas& part) { paintSideShade(part, hex::right, 0.4f); });
 }
 
 void paintPlank(Canvas& canvas)

@@ -41,13 +41,15 @@ sf::Color over(sf::Color source, sf::Color below)
     return {mix(source.r, below.r), mix(source.g, below.g), mix(source.b, below.b), static_cast<sf::Uint8>(alpha)};
 }
 
-// Draws one atlas cell over the whole of a tile-sized square, through the
-// sprite's own transform (so mirroring and offsets apply), sampling the
-// texel under each pixel's centre as an unsmoothed texture does.
+// Draws an atlas cell (or the part of one the sprite names) over the whole of
+// the sprite's square, through its own transform (so mirroring and offsets
+// apply), sampling the texel under each pixel's centre as an unsmoothed
+// texture does.
 void paintSprite(sf::Image& canvas, const sf::Image& atlas, const LayoutScale& layout, const PlacedSprite& sprite)
 {
     const AtlasCell& cell = atlasCell(sprite.sprite);
-    const sf::Vector2f size(layout.tileWidth, layout.tileHeight);
+    const sf::IntRect& part = sprite.part;
+    const sf::Vector2f size = placedSize(sprite, layout);
     const sf::Transform toWindow = placedTransform(sprite, layout);
     const sf::Transform toSprite = toWindow.getInverse();
     const sf::FloatRect bounds = toWindow.transformRect({0.0f, 0.0f, size.x, size.y});
@@ -62,9 +64,10 @@ void paintSprite(sf::Image& canvas, const sf::Image& atlas, const LayoutScale& l
             const sf::Vector2f local = toSprite.transformPoint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             if (local.x < 0 || local.y < 0 || local.x >= size.x || local.y >= size.y)
                 continue;
-            const auto u = static_cast<unsigned>(local.x / size.x * atlasCellSize);
-            const auto v = static_cast<unsigned>(local.y / size.y * atlasCellSize);
-            const sf::Color texel = atlas.getPixel(static_cast<unsigned>(cell.left) + u, static_cast<unsigned>(cell.top) + v);
+            const auto u = static_cast<unsigned>(local.x / size.x * static_cast<float>(part.width));
+            const auto v = static_cast<unsigned>(local.y / size.y * static_cast<float>(part.height));
+            const sf::Color texel = atlas.getPixel(static_cast<unsigned>(cell.left + part.left) + u,
+                                                   static_cast<unsigned>(cell.top + part.top) + v);
             const auto px = static_cast<unsigned>(x);
             const auto py = static_cast<unsigned>(y);
             canvas.setPixel(px, py, over(texel, canvas.getPixel(px, py)));
@@ -79,7 +82,7 @@ sf::Image paintField(const World& world, const FieldView& view, const LayoutScal
     sf::Image canvas;
     canvas.create(static_cast<unsigned>(layout.W), static_cast<unsigned>(layout.H), sf::Color::Transparent);
     forEachFieldSprite(view, world, layout, [&](const PlacedSprite& sprite) { paintSprite(canvas, atlas, layout, sprite); });
-    paintSprite(canvas, atlas, layout, figureSprite(view, world));
+    paintSprite(canvas, atlas, layout, figureSprite(view, world, layout));
     return canvas;
 }
 
