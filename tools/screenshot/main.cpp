@@ -7,6 +7,7 @@
 #include "levels/Replay.h"
 #include "draw/FrameRenderer.h"
 #include "game/Game.h"
+#include "view/FieldView.h"
 #include "app/MainLoop.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -34,6 +35,9 @@ int main(int argc, char** argv)
     replay(game.world, game.output, *actions);
     for (int pass = 0; pass < settlingPasses; ++pass)
         runPassWithoutDrawing(game);
+    // The replay ran without passes between its actions, so the figure would
+    // still be gliding along the whole walk; a screenshot shows it arrived.
+    settle(game.view.field, game.world, game.layout);
 
     sf::RenderTexture frame;
     frame.create(1920, 1080);
