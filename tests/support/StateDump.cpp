@@ -3,13 +3,27 @@
 #include "game/Game.h"
 #include "levels/LevelSaver.h"
 
+#include <array>
 #include <sstream>
 
 namespace {
 
+// The sprites by their names in the code, so a dump that parts says which
+// look changed rather than which number.
+constexpr std::array<const char*, spriteCount> spriteNames = {
+    "Player", "WaterBase", "NormalBase", "Tree", "Rock", "Mound", "AxePickup", "PickaxePickup", "ShovelPickup",
+    "SwordPickup", "Plank", "TrapClosed", "TrapOpen", "Goal", "Spring", "LiftLoaded", "Floe", "CrackedFloe",
+    "Sanctuary", "Box", "Boat", "EnemyLand", "EnemyWater", "SpawnerLand", "SpawnerWater", "Portal0", "Portal1",
+    "Portal2", "Receptacle0", "Receptacle1", "Receptacle2", "Painter0", "Painter1", "Painter2", "OneWay0",
+    "OneWay1", "OneWay2", "Sphere0", "Sphere1", "Sphere2", "Monument0", "Monument1", "Monument2", "Plate0",
+    "Plate1", "Plate2", "Gate0", "Gate1", "Gate2", "Hover", "GateOpen", "LiftEmpty", "BorderBase", "RaisedBase",
+    "GoalClosed", "Cliff",
+};
+static_assert(spriteNames[spriteCount - 1] != nullptr, "a sprite is missing from the names");
+
 std::ostream& operator<<(std::ostream& out, sf::Vector2f point) { return out << point.x << "/" << point.y; }
 
-std::ostream& operator<<(std::ostream& out, Sprite sprite) { return out << "sprite " << static_cast<int>(sprite); }
+std::ostream& operator<<(std::ostream& out, Sprite sprite) { return out << spriteNames[static_cast<int>(sprite)]; }
 
 void dumpTile(std::ostream& out, const Game& game, int col, int row)
 {
