@@ -4,31 +4,19 @@
 #include "support/FileSizeLimit.h"
 #include "support/Processes.h"
 #include "support/TempWorkDir.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 // The names in level/: a temporary file left behind would be among them.
-std::set<std::string> levelFolder()
-{
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator("level"))
-        names.insert(entry.path().filename().string());
-    return names;
-}
+std::set<std::string> levelFolder() { return namesIn("level"); }
 
 class FileReplace : public ::testing::Test {
 protected:
@@ -42,7 +30,7 @@ TEST_F(FileReplace, ReplacingAFileLeavesExactlyTheNewBytes)
     const std::string path = "level/x.txt";
     for (const std::string& bytes : {std::string(2526, 'c'), std::string("short"), std::string("a\r\nb\n"), std::string()}) {
         EXPECT_EQ(replaceFileAtomically(path, bytes), std::nullopt);
-        EXPECT_EQ(bytesOf(path), bytes);
+        EXPECT_EQ(fileBytes(path), bytes);
         EXPECT_EQ(levelFolder(), std::set<std::string>{"x.txt"});
     }
 }
@@ -77,7 +65,7 @@ TEST_F(FileReplace, TwoProcessesReplacingOneFileNeverLeaveAMixedFile)
     int reads = 0;
     int mixed = 0;
     const bool bothWell = runInProcesses({writer(versions[0]), writer(versions[1])}, [&] {
-        const std::string read = bytesOf(path);
+        const std::string read = fileBytes(path);
         ++reads;
         if (read != versions[0] && read != versions[1])
             ++mixed;
@@ -99,7 +87,7 @@ TEST_F(FileReplace, AWriteCutShortLeavesTheOldFileAndNoTemporaryFile)
     }
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->find("level/x.txt"), std::string::npos) << *failed;
-    EXPECT_EQ(bytesOf(path), old);
+    EXPECT_EQ(fileBytes(path), old);
     EXPECT_EQ(levelFolder(), std::set<std::string>{"x.txt"});
 }
 
@@ -116,14 +104,14 @@ TEST_F(FileReplace, AWriterThatTakesANameGetsTheExtensionAndItsFailureLeavesTheO
     EXPECT_EQ(refused, "the encoder gave up");
     EXPECT_EQ(fs::path(given).extension(), ".png");
     EXPECT_EQ(fs::path(given).parent_path(), "level");
-    EXPECT_EQ(bytesOf(path), "old");
+    EXPECT_EQ(fileBytes(path), "old");
     EXPECT_EQ(levelFolder(), std::set<std::string>{"picture.png"});
     const WriteFailure written = replaceFileThrough(path, [](const std::string& temporary) -> WriteFailure {
         std::ofstream(temporary, std::ios::binary) << "new";
         return std::nullopt;
     });
     EXPECT_EQ(written, std::nullopt);
-    EXPECT_EQ(bytesOf(path), "new");
+    EXPECT_EQ(fileBytes(path), "new");
     EXPECT_EQ(levelFolder(), std::set<std::string>{"picture.png"});
 }
 
@@ -137,13 +125,13 @@ TEST_F(FileReplace, ALockKeepsProcessesFromLosingEachOthersChanges)
         for (int i = 0; i < 100; ++i) {
             std::string failure;
             const std::unique_ptr<FileLock> lock = FileLock::acquire(path, failure);
-            if (!lock || replaceFileAtomically(path, std::to_string(std::stoi(bytesOf(path)) + 1)))
+            if (!lock || replaceFileAtomically(path, std::to_string(std::stoi(fileBytes(path)) + 1)))
                 return false;
         }
         return true;
     };
     EXPECT_TRUE(runInProcesses({counter, counter, counter}));
-    EXPECT_EQ(bytesOf(path), "300");
+    EXPECT_EQ(fileBytes(path), "300");
     EXPECT_EQ(levelFolder(), (std::set<std::string>{"count.txt", "count.txt.lock"}));
 }
 

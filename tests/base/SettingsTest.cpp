@@ -4,12 +4,12 @@
 #include "support/FileSizeLimit.h"
 #include "support/HostileFiles.h"
 #include "support/TempWorkDir.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace {
 
@@ -25,10 +25,7 @@ protected:
     void writeFile(const std::string& bytes) { std::ofstream(settingsPath, std::ios::binary) << bytes; }
     std::string fileBytes() const
     {
-        std::ifstream file(settingsPath, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
+        return ::fileBytes(settingsPath);
     }
     // Nothing but the file itself may be left beside it.
     std::vector<std::string> filesBeside() const

@@ -2,6 +2,7 @@
 
 #include "assetgen/Wav.h"
 #include "support/TempWorkDir.h"
+#include "support/TextFiles.h"
 #include "support/WavBytes.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -9,8 +10,6 @@
 #include <SFML/System/MemoryInputStream.hpp>
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -99,10 +98,7 @@ TEST(WavHeader, AcceptsEverySoundTheAssetGeneratorWrites)
 {
     const TempWorkDir workDir;
     assetgen::writeWav("written.wav", assetgen::Samples(1001, 0.25f));
-    std::ifstream written("written.wav", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << written.rdbuf();
-    EXPECT_EQ(faultOf(bytes.str()), std::nullopt);
+    EXPECT_EQ(faultOf(fileBytes("written.wav")), std::nullopt);
 
     for (const auto& file : std::filesystem::directory_iterator(workDir.path() / "sounds")) {
         sf::FileInputStream stream;

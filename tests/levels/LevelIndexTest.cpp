@@ -3,12 +3,12 @@
 #include "support/FileSizeLimit.h"
 #include "support/Processes.h"
 #include "support/TempWorkDir.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace {
 
@@ -21,10 +21,7 @@ protected:
 
     std::string indexBytes() const
     {
-        std::ifstream file(indexPath(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
+        return fileBytes(indexPath());
     }
 
     std::filesystem::path indexPath() const { return workDir.levelDir() / "l_summary.txt"; }

@@ -7,6 +7,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
+#include "support/TextFiles.h"
 #include "world/GameObject.h"
 
 #include <filesystem>
@@ -26,21 +27,7 @@ protected:
         writeIndex("1\n");
     }
 
-    static std::string fileBytes(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
-    }
-
-    static std::set<std::string> levelFolder()
-    {
-        std::set<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator("level"))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
+    static std::set<std::string> levelFolder() { return namesIn("level"); }
 
     static std::string cellOf(const std::string& level, int col, int row)
     {

@@ -3,12 +3,12 @@
 #include "support/FileSizeLimit.h"
 #include "support/HostileFiles.h"
 #include "support/TempWorkDir.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -19,10 +19,7 @@ protected:
     void writeFile(const std::string& bytes) { std::ofstream(progressPath, std::ios::binary) << bytes; }
     std::string fileBytes() const
     {
-        std::ifstream file(progressPath, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
+        return ::fileBytes(progressPath);
     }
 
     TempWorkDir workDir;

@@ -1,27 +1,14 @@
 #include "base/TextCodec.h"
 #include "screens/Captions.h"
 #include "support/PlayField.h"
+#include "support/TextFiles.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 std::string shippedFile(const std::string& fileName)
 {
-    std::ifstream file(sourceDir() / "level" / fileName, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
+    return fileBytes(sourceDir() / "level" / fileName);
 }
 
 struct StoredSolution {

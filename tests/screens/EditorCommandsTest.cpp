@@ -5,6 +5,7 @@
 #include "screens/Palette.h"
 #include "support/CapturedErrors.h"
 #include "support/FileSizeLimit.h"
+#include "support/TextFiles.h"
 #include "world/GameObject.h"
 
 #include <algorithm>
@@ -19,13 +20,7 @@ namespace {
 
 using EditorCommands = EditorFixture;
 
-std::set<std::string> levelFolder()
-{
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator("level"))
-        names.insert(entry.path().filename().string());
-    return names;
-}
+std::set<std::string> levelFolder() { return namesIn("level"); }
 
 std::string title(const Game& game) { return toWindows1252(game.view.titleText.getString()); }
 

@@ -6,9 +6,8 @@
 #include "screens/ScreenLayout.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
+#include "support/TextFiles.h"
 
-#include <fstream>
-#include <sstream>
 
 // The editor over a small level "1": ground, the player on (17, 12), the
 // index listing "1". Tests reach the editor as a user does, through
@@ -88,14 +87,6 @@ protected:
     }
 
     std::string nameField() const { return game->ui.editorNameField.labelText(); }
-
-    static std::string fileBytes(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
-    }
 
     static std::string levelFile(const std::string& name) { return fileBytes("level/" + name + ".txt"); }
 };

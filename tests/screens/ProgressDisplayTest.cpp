@@ -4,10 +4,10 @@
 #include "levels/ProgressFile.h"
 #include "play/PlaySituations.h"
 #include "support/CapturedErrors.h"
+#include "support/TextFiles.h"
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -35,10 +35,7 @@ protected:
     std::string notice() const { return toWindows1252(game->view.resultNoticeText.getString()); }
     std::string progressFile() const
     {
-        std::ifstream file(progressPath, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
+        return fileBytes(progressPath);
     }
     // The menu's line for a level put on the selector and loaded by a click
     // on its name.

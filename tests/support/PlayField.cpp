@@ -1,12 +1,11 @@
 #include "support/PlayField.h"
+#include "support/TextFiles.h"
 
 #include "game/LevelInPlay.h"
 #include "play/PlayActions.h"
 #include "screens/MovementKeys.h"
 #include "world/HexDirection.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -66,10 +65,7 @@ std::vector<Effect> PlayField::sounds() const
 
 std::string shippedLevel(const std::string& name)
 {
-    std::ifstream file(sourceDir() / "level" / (name + ".txt"), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
+    return fileBytes(sourceDir() / "level" / (name + ".txt"));
 }
 
 LevelBytes fieldOf(const std::string& cell) { return LevelBytes(cell, '9'); }

@@ -3,6 +3,7 @@
 
 #include "play/SoundEffects.h"
 #include "view/AtlasCells.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -28,8 +28,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes readFile(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string bytes = fileBytes(file);
+    return Bytes(bytes.begin(), bytes.end());
 }
 
 // A fresh folder named after the process and the running test, so runs from

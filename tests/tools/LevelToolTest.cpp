@@ -5,6 +5,7 @@
 #include "support/HostileFiles.h"
 #include "support/LevelBytes.h"
 #include "support/TempWorkDir.h"
+#include "support/TextFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -216,8 +217,7 @@ TEST_F(LevelTool, RenderOnAFullDiskExitsTwoAndKeepsTheOldPicture)
     }
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(contains(run.err, "one.png: ")) << run.err;
-    std::ifstream picture("one.png", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(picture), {}), "the old picture");
+    EXPECT_EQ(fileBytes("one.png"), "the old picture");
     std::vector<std::string> files;
     for (const fs::directory_entry& entry : fs::directory_iterator("."))
         files.push_back(entry.path().filename().string());
@@ -341,15 +341,6 @@ TEST_F(LevelTool, PlayRefusesForeignLettersAndMissingFiles)
 }
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // Rock everywhere but a few cells. Row 5 holds an armed trap, the player and
 // a way up-right to the goal at (8, 4); an enemy at (5, 3) can leave its
