@@ -7,9 +7,9 @@
 #include <random>
 #include <sstream>
 
-// Feeds thousands of random and damaged level files through the real loader
-// and checks after each that the world is still one the rest of the game can
-// work with. The generator's seed is fixed, so a failure repeats.
+// Feeds thousands of random and damaged level files through the real loader,
+// as bytes rather than files on disk, and checks after each that the world is
+// still one the rest of the game can work with. The generator's seed is fixed, so a failure repeats.
 namespace {
 
 constexpr unsigned inputSeed = 20240611u;
@@ -66,13 +66,14 @@ protected:
         return bytes;
     }
 
-    // Empty when the world is sound, else what is wrong.
+    // Empty when the world is sound, else what is wrong. Nothing is written
+    // for a sound part, so the thousands of sound inputs build no text.
     std::string violation(bool full) const
     {
         std::ostringstream out;
         for (int col = 0; col < gridColumns; ++col)
             for (int row = 0; row < gridRows; ++row)
-                out << tileViolation(game->world.tileAt(col, row), col, row);
+                reportTile(out, game->world.tileAt(col, row), col, row);
         for (const Enemy& enemy : game->world.enemies) {
             if (!isInGrid(enemy.col, enemy.row))
                 out << "enemy outside the grid at " << enemy.col << "," << enemy.row << '\n';
@@ -90,19 +91,26 @@ protected:
         return out.str();
     }
 
-    static std::string tileViolation(const Tile& tile, int col, int row)
+    // A line for a broken tile, headed by its cell; nothing for a sound one.
+    static void reportTile(std::ostream& out, const Tile& tile, int col, int row)
     {
-        std::ostringstream out;
+        bool headed = false;
+        const auto fault = [&]() -> std::ostream& {
+            if (!headed)
+                out << col << "," << row << ":";
+            headed = true;
+            return out;
+        };
         if (!isTerrainCode(tile.type))
-            out << "terrain " << int(tile.type);
+            fault() << "terrain " << int(tile.type);
         if (tile.group < 0 || tile.group > 2)
-            out << " group " << int(tile.group);
+            fault() << " group " << int(tile.group);
         if (tile.raised && isFlatCode(tile.type))
-            out << " raised flat terrain";
-        if (tile.object)
-            out << objectViolation(tile.object);
-        const std::string found = out.str();
-        return found.empty() ? found : std::to_string(col) + "," + std::to_string(row) + ":" + found + '\n';
+            fault() << " raised flat terrain";
+        if (tile.object && !objectViolation(tile.object).empty())
+            fault() << objectViolation(tile.object);
+        if (headed)
+            out << '\n';
     }
 
     static std::string objectViolation(const GameObject& object)
@@ -116,12 +124,12 @@ protected:
         return "";
     }
 
-    // Loads the bytes and stops the test at the first broken invariant.
+    // Hands the bytes to the loader as a file's would be and stops the test
+    // at the first broken invariant.
     void feed(const std::string& bytes)
     {
-        writeLevel("fuzz", bytes);
         const bool full = below(2) == 0;
-        loadLevel(*game, "fuzz", full);
+        loadLevelBytes(*game, bytes, "fuzz", full);
         ++inputs;
         ASSERT_EQ(violation(full), "") << "input " << inputs << " of " << bytes.size() << " bytes";
     }
