@@ -23,15 +23,17 @@ fail() {
     exit 1
 }
 
-# The game's window as WIDTHxHEIGHT; a switch makes it anew, so it is looked
-# up every time.
-window_size() {
+# Where the game's window is and how large, as "X,Y WIDTHxHEIGHT"; a switch
+# makes it anew, so it is looked up every time. The place counts too: the
+# game moves a new window to the middle of the screen right after showing
+# it, and a click sent before that would land beside it.
+window_place() {
     local id
     id=$(xdotool search --onlyvisible --name "^Quelmarsh$" 2>/dev/null | tail -n 1)
     [ -n "$id" ] || return 1
-    (eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" && echo "${WIDTH:-}x${HEIGHT:-}")
+    (eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" && echo "${X:-},${Y:-} ${WIDTH:-}x${HEIGHT:-}")
 }
-shows_window() { [ "$(window_size)" = "$1" ]; }
+shows_window() { [ "$(window_place)" = "$1" ]; }
 remembers() { grep -qx "$1" settings.txt 2>/dev/null; }
 
 # Each state gets a minute to show.
@@ -63,13 +65,13 @@ finish() {
 louder_effects=(776 563)
 
 start --window 1280x720
-wait_until "a 1280 x 720 window" shows_window 1280x720
+wait_until "a 1280 x 720 window in the middle" shows_window "320,180 1280x720"
 xdotool mousemove 960 540
 xdotool key F11
-wait_until "full screen after F11" shows_window 1920x1080
+wait_until "full screen after F11" shows_window "0,0 1920x1080"
 wait_until "full screen remembered" remembers "display fullscreen"
 xdotool key alt+Return
-wait_until "the window again after Alt+Enter" shows_window 1280x720
+wait_until "the window again after Alt+Enter" shows_window "320,180 1280x720"
 wait_until "the window remembered" remembers "display window"
 remembers "window 1280x720" || fail "the window's size was not remembered"
 xdotool mousemove "${louder_effects[@]}" click 1
@@ -77,7 +79,7 @@ wait_until "louder effects remembered" remembers "effects 60"
 finish
 
 start
-wait_until "the remembered window" shows_window 1280x720
+wait_until "the remembered window in the middle" shows_window "320,180 1280x720"
 xdotool mousemove "${louder_effects[@]}" click 1
 wait_until "the remembered volume made louder" remembers "effects 70"
 finish
