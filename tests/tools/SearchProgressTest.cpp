@@ -17,7 +17,7 @@ TEST(SearchProgress, QuietForAFewSecondsThenAboutOnceASecond)
     // The search asks after every state; here a state takes a tenth of a
     // second and the store grows by 1 MB a second.
     for (int tenth = 0; tenth <= 55; ++tenth, now += 100ms) {
-        if (progress.isDue())
+        if (progress.reportDue())
             progress.report(static_cast<std::size_t>(tenth / 10), static_cast<std::size_t>(tenth) * 1000,
                             static_cast<std::size_t>(tenth) << 17);
     }

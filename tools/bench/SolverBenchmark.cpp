@@ -13,7 +13,7 @@
 #include "levels/LevelFiles.h"
 #include "levels/LevelIndex.h"
 #include "levels/Replay.h"
-#include "levels/Solver.h"
+#include "play/Solver.h"
 #include "play/PlayState.h"
 #include "support/CrowdedLevel.h"
 

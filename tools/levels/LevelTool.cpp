@@ -1,9 +1,9 @@
 #include "LevelTool.h"
 
 #include "FieldPicture.h"
-#include "Replay.h"
+#include "levels/Replay.h"
 #include "SearchProgress.h"
-#include "Solver.h"
+#include "play/Solver.h"
 #include "base/FileReplace.h"
 #include "base/Version.h"
 #include "levels/LevelCheck.h"

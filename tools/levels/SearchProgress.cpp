@@ -16,7 +16,7 @@ SearchProgress::SearchProgress(std::ostream& out, std::size_t maxBytes, Clock cl
 {
 }
 
-bool SearchProgress::isDue() { return clock() >= nextLine; }
+bool SearchProgress::reportDue() { return clock() >= nextLine; }
 
 void SearchProgress::report(std::size_t depth, std::size_t states, std::size_t bytes)
 {

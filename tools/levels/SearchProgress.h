@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/Solver.h"
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -9,15 +11,15 @@
 // sees it work and what it costs: nothing for the first few seconds, then
 // about once a second the depth reached, the states kept and the memory they
 // take against its bound.
-class SearchProgress {
+class SearchProgress : public SearchWatch {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     SearchProgress(std::ostream& out, std::size_t maxBytes, Clock clock = std::chrono::steady_clock::now);
 
     // Whether a line is due; cheap enough to ask after every state.
-    bool isDue();
-    void report(std::size_t depth, std::size_t states, std::size_t bytes);
+    bool reportDue() override;
+    void report(std::size_t depth, std::size_t states, std::size_t bytes) override;
 
 private:
     std::ostream& out;

@@ -1,4 +1,4 @@
-#include "levels/StateStore.h"
+#include "base/StateStore.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "play/Outcome.h"
 #include "play/PlayActions.h"
+#include "play/Solver.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ class RuleOutput;
 // menu's "Level spielen" does, and the first pass's mechanics settled, so
 // plates and gates stand as the player first sees them.
 World worldInPlay(const std::string& bytes);
+
+// The search from the level as the play screen starts it.
+SolveResult solveLevel(const std::string& bytes, const SolveBounds& bounds, SearchWatch* watch = nullptr);
 
 // A written sequence, one letter per action (w e a d y x for a key press,
 // capitals for a right press toward the same neighbour), or nothing with the

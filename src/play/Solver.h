@@ -4,10 +4,21 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <vector>
 
-class SearchProgress;
+struct World;
+
+// Watches a running search: it can stop the search (a hint no longer wanted,
+// an edit that makes a check stale) and hear how far it got.
+class SearchWatch {
+public:
+    virtual ~SearchWatch() = default;
+    // Asked after every explored state; true ends the search at once.
+    virtual bool shouldStop() { return false; }
+    // Asked after every explored state; cheap.
+    virtual bool reportDue() { return false; }
+    virtual void report(std::size_t /*depth*/, std::size_t /*states*/, std::size_t /*bytes*/) {}
+};
 
 struct SolveResult {
     // A shortest winning sequence, never empty.
@@ -20,6 +31,8 @@ struct SolveResult {
     bool memoryFull = false;
     // Heap memory of the kept states, their table and their links.
     std::size_t bytesHeld = 0;
+    // The watch stopped the search before it ended.
+    bool stopped = false;
 };
 
 // A kept state costs its encoding (about 10 bytes, and 2 or 3 more for each
@@ -35,11 +48,11 @@ struct SolveBounds {
     std::size_t maxBytes = defaultMaxMegabytes << 20;
 };
 
-// Breadth first through the level's states, from the level as the play
-// screen starts it, trying every key and right press toward each neighbour
+// Breadth first through the level's states, from the world as it stands in
+// play (the world itself is left as it was), trying every key and right press toward each neighbour
 // inside the field with the game's own rules, so the first win found is a
 // shortest one. Equal states are explored once; a lost state leads nowhere.
 // States are kept while both bounds allow; those kept are still explored to
-// the end, so a win found then is still a shortest one. With a progress, a
-// long search reports on it.
-SolveResult solveLevel(const std::string& bytes, const SolveBounds& bounds, SearchProgress* progress = nullptr);
+// the end, so a win found then is still a shortest one. With a watch, a
+// long search reports on it and can be stopped.
+SolveResult solveFrom(const World& start, const SolveBounds& bounds, SearchWatch* watch = nullptr);

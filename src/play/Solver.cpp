@@ -1,8 +1,6 @@
-#include "Solver.h"
+#include "play/Solver.h"
 
-#include "Replay.h"
-#include "SearchProgress.h"
-#include "StateStore.h"
+#include "base/StateStore.h"
 #include "play/Outcome.h"
 #include "play/PlayState.h"
 #include "play/RuleOutput.h"
@@ -25,8 +23,8 @@ bool aimsInsideField(const World& world, PlayAction action)
 
 class BreadthFirstSearch {
 public:
-    BreadthFirstSearch(World& world, const SolveBounds& bounds, SearchProgress* progress)
-        : world(world), codec(world), maxStates(bounds.maxStates), store(bounds.maxBytes), progress(progress)
+    BreadthFirstSearch(const World& start, const SolveBounds& bounds, SearchWatch* watch)
+        : world(start), codec(start), maxStates(bounds.maxStates), store(bounds.maxBytes), watch(watch)
     {
         keep(codec.encodeForRules(world), 0, ' ');
     }
@@ -34,14 +32,17 @@ public:
     SolveResult run()
     {
         SolveResult result;
-        for (std::uint32_t state = 0; state < store.size() && !result.solution; ++state) {
+        for (std::uint32_t state = 0; state < store.size() && !result.solution && !result.stopped; ++state) {
             result.solution = expand(state);
-            if (progress && progress->isDue())
-                progress->report(depthOf(state), store.size(), store.bytesHeld());
+            if (!watch)
+                continue;
+            if (watch->reportDue())
+                watch->report(depthOf(state), store.size(), store.bytesHeld());
+            result.stopped = watch->shouldStop();
         }
         result.statesExplored = store.size();
         result.memoryFull = store.isFull();
-        result.exhausted = !result.solution && !store.isFull() && store.size() < maxStates;
+        result.exhausted = !result.solution && !result.stopped && !store.isFull() && store.size() < maxStates;
         result.bytesHeld = store.bytesHeld();
         return result;
     }
@@ -112,19 +113,19 @@ private:
         return sequence;
     }
 
-    World& world;
+    // The search's own copy, restored to each state it explores.
+    World world;
     PlayStateCodec codec;
     // The search hears and shows nothing.
     RuleOutput quiet;
     std::size_t maxStates;
     StateStore store;
-    SearchProgress* progress;
+    SearchWatch* watch;
 };
 
 } // namespace
 
-SolveResult solveLevel(const std::string& bytes, const SolveBounds& bounds, SearchProgress* progress)
+SolveResult solveFrom(const World& start, const SolveBounds& bounds, SearchWatch* watch)
 {
-    World world = worldInPlay(bytes);
-    return BreadthFirstSearch(world, bounds, progress).run();
+    return BreadthFirstSearch(start, bounds, watch).run();
 }

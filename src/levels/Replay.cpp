@@ -1,4 +1,4 @@
-#include "Replay.h"
+#include "levels/Replay.h"
 
 #include "levels/LevelLoader.h"
 #include "levels/Placement.h"
@@ -14,6 +14,11 @@ World worldInPlay(const std::string& bytes)
     RuleOutput quiet;
     settleField(world, quiet);
     return world;
+}
+
+SolveResult solveLevel(const std::string& bytes, const SolveBounds& bounds, SearchWatch* watch)
+{
+    return solveFrom(worldInPlay(bytes), bounds, watch);
 }
 
 std::optional<std::vector<PlayAction>> readSequence(const std::string& letters, std::string& complaint)

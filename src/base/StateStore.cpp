@@ -1,4 +1,4 @@
-#include "StateStore.h"
+#include "base/StateStore.h"
 
 #include <algorithm>
 #include <cstring>
