@@ -3,6 +3,7 @@
 #include "world/World.h"
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -13,6 +14,8 @@ static_assert(sizeof(Tile) == 6, "a tile is six bytes of plain values");
 // Numbers go out seven bits to a byte, so small ones (most of them) take one.
 class StateWriter {
 public:
+    explicit StateWriter(std::string& bytes) : bytes(bytes) {}
+
     void number(std::uint32_t value)
     {
         while (value >= 0x80) {
@@ -27,7 +30,9 @@ public:
         for (int shift = 0; shift < 32; shift += 8)
             byte(value >> shift);
     }
-    std::string bytes;
+
+private:
+    std::string& bytes;
 };
 
 // Reads what StateWriter wrote; past the end every number is 0.
@@ -199,23 +204,39 @@ std::bitset<tileCount> cellsOfSeveralEnemies(const EnemyList& enemies)
     return several;
 }
 
+// A tile's six bytes as one number, so that two tiles compare at once. Read
+// in two loads of their own size: one load of the number would have to wait
+// for the parts first stored to memory.
+std::uint64_t bitsOfTile(const Tile& tile)
+{
+    static_assert(sizeof(Tile) == sizeof(std::uint32_t) + sizeof(std::uint16_t), "a tile in two loads");
+    std::uint32_t low = 0;
+    std::uint16_t high = 0;
+    std::memcpy(&low, &tile, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&tile) + sizeof low, sizeof high);
+    return std::uint64_t{high} << 32 | low;
+}
+
+constexpr std::uint64_t goalLookBits = std::uint64_t{0xFF} << 8 * offsetof(Tile, goalClosed);
+
 // The tiles that differ from the level as loaded, each as the distance from
 // the one before, ending with 0. Without the goals' looks a goal counts as
 // it was loaded.
 void writeChangedTiles(StateWriter& out, const World& world, const std::array<Tile, tileCount>& startTiles,
                        bool withGoalLooks)
 {
+    const std::uint64_t compared = withGoalLooks ? ~std::uint64_t{0} : ~goalLookBits;
     int previous = -1;
     for (int column = 0; column < tileCount; column += gridRows) {
         // Most columns are as loaded; a column is one run of plain bytes.
         if (std::memcmp(&world.tiles[column], &startTiles[column], gridRows * sizeof(Tile)) == 0)
             continue;
         for (int index = column; index < column + gridRows; ++index) {
+            if (((bitsOfTile(world.tiles[index]) ^ bitsOfTile(startTiles[index])) & compared) == 0)
+                continue;
             Tile written = world.tiles[index];
             if (!withGoalLooks)
                 written.goalClosed = startTiles[index].goalClosed;
-            if (written == startTiles[index])
-                continue;
             out.number(static_cast<std::uint32_t>(index - previous));
             writeTile(out, written);
             previous = index;
@@ -243,21 +264,36 @@ PlayStateCodec::PlayStateCodec(const World& levelStart) : startTiles(levelStart.
             startSpawners.push_back(index);
 }
 
-std::string PlayStateCodec::encode(const World& world) const { return encode(world, Detail::Everything); }
+std::string PlayStateCodec::encode(const World& world) const
+{
+    std::string state;
+    encode(world, Detail::Everything, state);
+    return state;
+}
 
-std::string PlayStateCodec::encodeForRules(const World& world) const { return encode(world, Detail::RulesOnly); }
+std::string PlayStateCodec::encodeForRules(const World& world) const
+{
+    std::string state;
+    encodeForRules(world, state);
+    return state;
+}
 
-std::string PlayStateCodec::encode(const World& world, Detail detail) const
+void PlayStateCodec::encodeForRules(const World& world, std::string& into) const
+{
+    encode(world, Detail::RulesOnly, into);
+}
+
+void PlayStateCodec::encode(const World& world, Detail detail, std::string& into) const
 {
     const bool everything = detail == Detail::Everything;
-    StateWriter out;
-    out.bytes.reserve(16 + 3 * world.enemies.size());
+    into.clear();
+    into.reserve(16 + 3 * world.enemies.size());
+    StateWriter out(into);
     writePlayer(out, world, everything);
     out.number(everything || spawnerLeft(world) ? static_cast<std::uint32_t>(world.spawnCounter) : 0u);
     out.word(world.random.state);
     writeChangedTiles(out, world, startTiles, everything);
     writeEnemies(out, world.enemies, everything);
-    return std::move(out.bytes);
 }
 
 bool PlayStateCodec::spawnerLeft(const World& world) const

@@ -33,6 +33,9 @@ public:
     // spawner is left are written alike, so that states the rules cannot
     // tell apart are one state for a search.
     std::string encodeForRules(const World& world) const;
+    // The same into a string whose memory is used again, for a search that
+    // encodes millions of states.
+    void encodeForRules(const World& world, std::string& into) const;
 
     // Takes a string this codec encoded; the world becomes exactly what it
     // was then (for a string of encodeForRules, with those things alike).
@@ -40,7 +43,7 @@ public:
 
 private:
     enum class Detail { Everything, RulesOnly };
-    std::string encode(const World& world, Detail detail) const;
+    void encode(const World& world, Detail detail, std::string& into) const;
     bool spawnerLeft(const World& world) const;
 
     std::array<Tile, tileCount> startTiles;

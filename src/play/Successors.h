@@ -55,7 +55,7 @@ public:
                 const LevelState outcome = levelState(world);
                 bool changed = true;
                 if (outcome == LevelState::Playing) {
-                    reached = codec.encodeForRules(world);
+                    codec.encodeForRules(world, reached);
                     changed = reached != from;
                 }
                 worldIsAtFrom = outcome == LevelState::Playing && !changed;
