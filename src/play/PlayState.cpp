@@ -189,6 +189,29 @@ Enemy readEnemy(StateReader& in)
     return enemy;
 }
 
+// The player, the spawn counter and the random generator come before the
+// tiles.
+void skipHead(StateReader& in)
+{
+    in.number();
+    in.number();
+    in.number();
+    in.word();
+}
+
+// Calls `visit(index, tile)` for each changed tile written, in order.
+template <typename Visit>
+void readChangedTiles(StateReader& in, Visit visit)
+{
+    int index = -1;
+    for (std::uint32_t gap = in.number(); gap != 0; gap = in.number()) {
+        index += static_cast<int>(gap);
+        const Tile tile = readTile(in);
+        if (index < tileCount)
+            visit(index, tile);
+    }
+}
+
 // An enemy that shares its cell may be sent back where it came from before
 // it acts (the player struck the other one there); elsewhere that is always
 // written anew before anything reads it.
@@ -306,18 +329,25 @@ bool PlayStateCodec::spawnerLeft(const World& world) const
 
 void PlayStateCodec::restore(World& world, const std::string& state) const
 {
+    world.tiles = startTiles;
+    restoreOnto(world, state);
+}
+
+void PlayStateCodec::restore(World& world, const std::string& current, const std::string& state) const
+{
+    StateReader in(current);
+    skipHead(in);
+    readChangedTiles(in, [&](int index, const Tile&) { world.tiles[index] = startTiles[index]; });
+    restoreOnto(world, state);
+}
+
+void PlayStateCodec::restoreOnto(World& world, const std::string& state) const
+{
     StateReader in(state);
     readPlayer(in, world);
     world.spawnCounter = static_cast<int>(in.number());
     world.random.state = in.word();
-    world.tiles = startTiles;
-    int index = -1;
-    for (std::uint32_t gap = in.number(); gap != 0; gap = in.number()) {
-        index += static_cast<int>(gap);
-        const Tile tile = readTile(in);
-        if (index < tileCount)
-            world.tiles[index] = tile;
-    }
+    readChangedTiles(in, [&](int index, const Tile& tile) { world.tiles[index] = tile; });
     world.enemies.clear();
     for (std::uint32_t count = in.number(); count > 0; --count)
         world.enemies.push_back(readEnemy(in));

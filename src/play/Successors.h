@@ -58,6 +58,7 @@ public:
                     codec.encodeForRules(world, reached);
                     changed = reached != from;
                 }
+                standsAt(outcome == LevelState::Playing ? &reached : nullptr);
                 worldIsAtFrom = outcome == LevelState::Playing && !changed;
                 if (!visit(Successor{action, outcome, reached, changed}))
                     return;
@@ -68,6 +69,8 @@ public:
 private:
     bool aimsInsideField(PlayAction action) const;
     void restore(const std::string& state);
+    // Remembers where the world stands: at that encoding, or unknown.
+    void standsAt(const std::string* state);
 
     // The generator's own copy, restored to each position it plays from.
     World world;
@@ -77,4 +80,7 @@ private:
     // A search hears and shows nothing.
     RuleOutput quiet;
     std::string reached;
+    // The encoding the world stands at, so that a restore writes only the
+    // tiles that differ; empty when that is not known (the level ended).
+    std::string worldAt;
 };
