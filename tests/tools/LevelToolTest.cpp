@@ -470,6 +470,74 @@ TEST_F(LevelTool, SolveStopsAtItsMemoryBoundOnALevelWithManyEnemies)
     EXPECT_EQ(runTool({"solve", writeLevel("two", twoStepsToTheGoal()), "--max-memory", "1"}).status, 0);
 }
 
+TEST_F(LevelTool, SolveAfterASequenceSearchesOnFromWhereItLeads)
+{
+    struct Case {
+        std::string name;
+        LevelBytes level;
+        std::string after;
+        std::size_t length;
+    };
+    // Once the trap is taken, four actions remain; a step toward the goal
+    // leaves one.
+    const Case cases[] = {
+        {"two", twoStepsToTheGoal(), "d", 1},
+        {"trap", trapBeforeTheEnemy(), "a", 4},
+        {"trap", trapBeforeTheEnemy(), "", 5},
+    };
+    for (const Case& c : cases) {
+        const std::string level = writeLevel(c.name, c.level);
+        const ToolRun run = runTool({"solve", level, "--after", c.after});
+        EXPECT_EQ(run.status, 0) << c.name << ' ' << c.after;
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), 2u) << run.out;
+        EXPECT_EQ(lines[0].size(), c.length) << lines[0];
+        EXPECT_EQ(runTool({"play", level, c.after + lines[0]}).status, 0) << c.after << lines[0];
+    }
+    EXPECT_TRUE(contains(runTool({"--help"}).out, "[--after SEQUENCE]"));
+}
+
+TEST_F(LevelTool, SolveAfterASequenceThatEndedTheLevelSaysHowAndSearchesNothing)
+{
+    const std::string two = writeLevel("two", twoStepsToTheGoal());
+    const std::string trap = writeLevel("trap", trapBeforeTheEnemy());
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"solve", two, "--after", "dd"}, "won after 2 actions\n"},
+        {{"solve", "--after", "ddx", two}, "won after 2 actions\n1 more not played: the level had ended\n"},
+        {{"solve", trap, "--after", "ded"}, "lost after 2 actions\n1 more not played: the level had ended\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 1) << c.out;
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(LevelTool, SolveAfterRefusesWhatPlayRefuses)
+{
+    const std::string level = writeLevel("two", twoStepsToTheGoal());
+    struct Case {
+        std::vector<std::string> args;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{"solve", level, "--after"}, "--after needs a SEQUENCE"},
+        {{"solve", level, "--after", "dS"}, "letter 2 of the sequence, \"S\""},
+        {{"solve", "--after", "d"}, "solve needs one level FILE"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 2) << c.complaint;
+        EXPECT_TRUE(contains(run.err, c.complaint)) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 TEST_F(LevelTool, SolveAndAnalyseRefuseWhatTheyCannotDo)
 {
     const std::string level = writeLevel("two", twoStepsToTheGoal());

@@ -33,7 +33,7 @@ constexpr const char* usage =
     "usage: quelmarsh-levels check FILE...\n"
     "       quelmarsh-levels render FILE OUT.png [--scale S]\n"
     "       quelmarsh-levels play FILE SEQUENCE\n"
-    "       quelmarsh-levels solve FILE [--max-states N] [--max-memory MB]\n"
+    "       quelmarsh-levels solve FILE [--max-states N] [--max-memory MB] [--after SEQUENCE]\n"
     "       quelmarsh-levels analyse FILE [--max-states N]\n"
     "       quelmarsh-levels --help | --version\n";
 
@@ -61,17 +61,21 @@ constexpr const char* help =
     "    ring, which lies outside the field, that does nothing). Prints won,\n"
     "    lost or unfinished and the number of actions taken; the letters after\n"
     "    the level has ended are not played. Exit status 0 only when won.\n"
-    "solve FILE [--max-states N] [--max-memory MB]\n"
+    "solve FILE [--max-states N] [--max-memory MB] [--after SEQUENCE]\n"
     "    Searches a shortest winning sequence with the game's own rules and\n"
     "    prints it alone on the first line, as play takes it, and the number\n"
-    "    of actions and of states explored on the second. Keeps at most N\n"
+    "    of actions and of states explored on the second. With --after it\n"
+    "    searches from where the letters of SEQUENCE lead, read as play reads\n"
+    "    them, and the sequence printed goes on from there; when SEQUENCE ends\n"
+    "    the level it prints won or lost and after how many actions, as play\n"
+    "    does, and searches nothing. Keeps at most N\n"
     "    states (default 2000000, at most 20000000) in at most MB megabytes\n"
     "    (default 1024, at most 65536). A state takes its encoding, about 10\n"
     "    bytes and 2 or 3 more for each enemy, and 40 to 75 bytes of table\n"
     "    and links: about 100 bytes without enemies, 425 with 175. A search\n"
     "    that takes more than a few seconds reports its depth, states and\n"
     "    memory on stderr about once a second. Exit status 1 when no winning\n"
-    "    sequence was found among the states kept.\n"
+    "    sequence was found among the states kept or the level had ended.\n"
     "analyse FILE [--max-states N]\n"
     "    Explores every position reachable from the level's start, with the\n"
     "    rules and states of solve, and prints what it found, one \"key: value\"\n"
@@ -354,6 +358,15 @@ const char* stateName(LevelState state)
     return "unfinished";
 }
 
+// How a replay ended, as play prints it.
+void printReplayEnd(const ReplayEnd& end, std::size_t actions, std::ostream& out)
+{
+    out << stateName(end.state) << " after " << counted(static_cast<std::size_t>(end.actionsTaken), "action") << '\n';
+    const std::size_t untaken = actions - static_cast<std::size_t>(end.actionsTaken);
+    if (untaken > 0)
+        out << untaken << " more not played: the level had ended\n";
+}
+
 int playLevel(const std::string& file, const std::vector<PlayAction>& actions, std::ostream& out, std::ostream& err)
 {
     const std::optional<std::string> level = readLevelBytes(file, err);
@@ -362,22 +375,46 @@ int playLevel(const std::string& file, const std::vector<PlayAction>& actions, s
     World world = worldInPlay(*level);
     RuleOutput quiet;
     const ReplayEnd end = replay(world, quiet, actions);
-    out << stateName(end.state) << " after " << counted(static_cast<std::size_t>(end.actionsTaken), "action") << '\n';
-    const std::size_t untaken = actions.size() - static_cast<std::size_t>(end.actionsTaken);
-    if (untaken > 0)
-        out << untaken << " more not played: the level had ended\n";
+    printReplayEnd(end, actions.size(), out);
     return end.state == LevelState::Won ? exitClean : exitProblems;
 }
 
 struct SolveRequest {
     std::string level;
     SolveBounds bounds;
+    // Played before the search, which starts where they lead.
+    std::vector<PlayAction> after;
 };
 
 struct AnalyseRequest {
     std::string level;
     std::size_t maxStates = defaultAnalysisMaxStates;
 };
+
+constexpr const char* afterOption = "--after";
+
+// Takes --after and its SEQUENCE, read as play reads its own, out of the
+// operands; the others are left for the options in common.
+std::optional<std::vector<std::string>> takeAfter(const std::vector<std::string>& operands,
+                                                  std::vector<PlayAction>& after, std::string& complaint)
+{
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        if (operands[i] != afterOption) {
+            rest.push_back(operands[i]);
+            continue;
+        }
+        if (i + 1 >= operands.size()) {
+            complaint = std::string(afterOption) + " needs a SEQUENCE";
+            return std::nullopt;
+        }
+        std::optional<std::vector<PlayAction>> actions = readSequence(operands[++i], complaint);
+        if (!actions)
+            return std::nullopt;
+        after = std::move(*actions);
+    }
+    return rest;
+}
 
 // A whole number from 1 to the largest, digits only.
 std::optional<std::size_t> readWholeNumber(const std::string& text, std::size_t largest)
@@ -454,8 +491,15 @@ int solveFile(const SolveRequest& request, std::ostream& out, std::ostream& err)
     const std::optional<std::string> level = readLevelBytes(request.level, err);
     if (!level)
         return exitTrouble;
+    World start = worldInPlay(*level);
+    RuleOutput quiet;
+    const ReplayEnd end = replay(start, quiet, request.after);
+    if (end.state != LevelState::Playing) {
+        printReplayEnd(end, request.after.size(), out);
+        return exitProblems;
+    }
     SearchProgress progress(err, request.bounds.maxBytes);
-    const SolveResult result = solveLevel(*level, request.bounds, &progress);
+    const SolveResult result = solveFrom(start, request.bounds, &progress);
     const std::string explored = counted(result.statesExplored, "state") + " explored";
     if (result.solution) {
         out << writeSequence(*result.solution) << '\n'
@@ -553,7 +597,12 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (command == "solve") {
         std::string complaint;
-        const std::optional<SolveRequest> request = readLevelRequest(command, solveOptions, operands, complaint);
+        std::vector<PlayAction> after;
+        const std::optional<std::vector<std::string>> rest = takeAfter(operands, after, complaint);
+        std::optional<SolveRequest> request =
+            rest ? readLevelRequest(command, solveOptions, *rest, complaint) : std::nullopt;
+        if (request)
+            request->after = std::move(after);
         return request ? solveFile(*request, out, err) : badUsage(err, complaint);
     }
     if (command == "analyse") {
