@@ -16,8 +16,10 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <iomanip>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -32,6 +34,7 @@ constexpr const char* usage =
     "       quelmarsh-levels render FILE OUT.png [--scale S]\n"
     "       quelmarsh-levels play FILE SEQUENCE\n"
     "       quelmarsh-levels solve FILE [--max-states N] [--max-memory MB]\n"
+    "       quelmarsh-levels analyse FILE [--max-states N]\n"
     "       quelmarsh-levels --help | --version\n";
 
 constexpr const char* help =
@@ -68,7 +71,34 @@ constexpr const char* help =
     "    and links: about 100 bytes without enemies, 425 with 175. A search\n"
     "    that takes more than a few seconds reports its depth, states and\n"
     "    memory on stderr about once a second. Exit status 1 when no winning\n"
-    "    sequence was found among the states kept.\n";
+    "    sequence was found among the states kept.\n"
+    "analyse FILE [--max-states N]\n"
+    "    Explores every position reachable from the level's start, with the\n"
+    "    rules and states of solve, and prints what it found, one \"key: value\"\n"
+    "    a line, always these keys in this order:\n"
+    "      shortest         length of a shortest winning sequence, or none\n"
+    "      reachable        positions reached, the start and the ended ones\n"
+    "                       included\n"
+    "      won, lost        positions ended by a win, by a loss. A win changes\n"
+    "                       nothing but that the level ended, so each position\n"
+    "                       won from counts once, however many goals it has; a\n"
+    "                       loss counts once for the player, field and enemies\n"
+    "                       it leaves, whichever action led there\n"
+    "      dead_ends        positions not ended from which no win can be\n"
+    "                       reached (also one where no action changes anything)\n"
+    "      dead_end_share   dead_ends among the positions not ended\n"
+    "                       (reachable - won - lost), from 0 to 1\n"
+    "      decision_points  positions the shortest sequence (the one solve\n"
+    "                       prints) is played from where another action loses\n"
+    "                       or leads into a dead end\n"
+    "      straight_share   actions of that sequence that repeat the action\n"
+    "                       before, among all its actions (0 without one)\n"
+    "      complete         yes when every position fit within the bound\n"
+    "    Keeps at most N positions not ended (default 200000, at most\n"
+    "    20000000). With complete: no the counts are lower bounds: only the\n"
+    "    positions kept count, only those proven dead are dead ends, and\n"
+    "    shortest is none when no win lay among them; stderr says so too, and\n"
+    "    the exit status is 1.\n";
 
 // The bytes of a file, or why they cannot be had.
 struct FileBytes {
@@ -343,6 +373,11 @@ struct SolveRequest {
     SolveBounds bounds;
 };
 
+struct AnalyseRequest {
+    std::string level;
+    std::size_t maxStates = defaultAnalysisMaxStates;
+};
+
 // A whole number from 1 to the largest, digits only.
 std::optional<std::size_t> readWholeNumber(const std::string& text, std::size_t largest)
 {
@@ -354,34 +389,44 @@ std::optional<std::size_t> readWholeNumber(const std::string& text, std::size_t 
     return number;
 }
 
-struct SolveOption {
+template <typename Request>
+struct NumberOption {
     const char* name;
     std::size_t largest;
     const char* what;
-    void (*set)(SolveBounds& bounds, std::size_t value);
+    void (*set)(Request& request, std::size_t value);
 };
 
-const SolveOption solveOptions[] = {
+const NumberOption<SolveRequest> solveOptions[] = {
     {"--max-states", largestMaxStates, "a whole number",
-     [](SolveBounds& bounds, std::size_t count) { bounds.maxStates = count; }},
+     [](SolveRequest& request, std::size_t count) { request.bounds.maxStates = count; }},
     {"--max-memory", largestMaxMegabytes, "a number of megabytes",
-     [](SolveBounds& bounds, std::size_t megabytes) { bounds.maxBytes = megabytes << 20; }},
+     [](SolveRequest& request, std::size_t megabytes) { request.bounds.maxBytes = megabytes << 20; }},
 };
 
-const SolveOption* solveOptionNamed(const std::string& name)
+const NumberOption<AnalyseRequest> analyseOptions[] = {
+    {"--max-states", largestMaxStates, "a whole number",
+     [](AnalyseRequest& request, std::size_t count) { request.maxStates = count; }},
+};
+
+template <typename Request, std::size_t count>
+const NumberOption<Request>* optionNamed(const NumberOption<Request> (&options)[count], const std::string& name)
 {
-    for (const SolveOption& option : solveOptions)
+    for (const NumberOption<Request>& option : options)
         if (name == option.name)
             return &option;
     return nullptr;
 }
 
-std::optional<SolveRequest> readSolveRequest(const std::vector<std::string>& operands, std::string& complaint)
+// One level FILE with the command's options before, between or after it.
+template <typename Request, std::size_t count>
+std::optional<Request> readLevelRequest(const std::string& command, const NumberOption<Request> (&options)[count],
+                                        const std::vector<std::string>& operands, std::string& complaint)
 {
-    SolveRequest request;
+    Request request;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < operands.size(); ++i) {
-        const SolveOption* option = solveOptionNamed(operands[i]);
+        const NumberOption<Request>* option = optionNamed(options, operands[i]);
         if (!option) {
             files.push_back(operands[i]);
             continue;
@@ -393,10 +438,10 @@ std::optional<SolveRequest> readSolveRequest(const std::vector<std::string>& ope
                         std::to_string(option->largest);
             return std::nullopt;
         }
-        option->set(request.bounds, *value);
+        option->set(request, *value);
     }
     if (files.size() != 1) {
-        complaint = "solve needs one level FILE";
+        complaint = command + " needs one level FILE";
         return std::nullopt;
     }
     request.level = files[0];
@@ -423,6 +468,36 @@ int solveFile(const SolveRequest& request, std::ostream& out, std::ostream& err)
             << " MB: " << explored << '\n';
     else
         out << "no winning sequence found within the bound: " << explored << '\n';
+    return exitProblems;
+}
+
+// The share with four places, as scripts read it.
+std::string share(double value)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(4) << value;
+    return text.str();
+}
+
+int analyseFile(const AnalyseRequest& request, std::ostream& out, std::ostream& err)
+{
+    const std::optional<std::string> level = readLevelBytes(request.level, err);
+    if (!level)
+        return exitTrouble;
+    const LevelAnalysis analysis = analyseLevel(*level, request.maxStates);
+    out << "shortest: " << (analysis.shortest ? std::to_string(*analysis.shortest) : "none") << '\n'
+        << "reachable: " << analysis.reachable << '\n'
+        << "won: " << analysis.won << '\n'
+        << "lost: " << analysis.lost << '\n'
+        << "dead_ends: " << analysis.deadEnds << '\n'
+        << "dead_end_share: " << share(analysis.deadEndShare) << '\n'
+        << "decision_points: " << analysis.decisionPoints << '\n'
+        << "straight_share: " << share(analysis.straightShare) << '\n'
+        << "complete: " << (analysis.complete ? "yes" : "no") << '\n';
+    if (analysis.complete)
+        return exitClean;
+    err << request.level << ": more than " << request.maxStates
+        << " positions in play: the counts are lower bounds, dead ends only those proven\n";
     return exitProblems;
 }
 
@@ -477,8 +552,13 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (command == "solve") {
         std::string complaint;
-        const std::optional<SolveRequest> request = readSolveRequest(operands, complaint);
+        const std::optional<SolveRequest> request = readLevelRequest(command, solveOptions, operands, complaint);
         return request ? solveFile(*request, out, err) : badUsage(err, complaint);
+    }
+    if (command == "analyse") {
+        std::string complaint;
+        const std::optional<AnalyseRequest> request = readLevelRequest(command, analyseOptions, operands, complaint);
+        return request ? analyseFile(*request, out, err) : badUsage(err, complaint);
     }
     return badUsage(err, "unknown command \"" + command + "\"");
 }
