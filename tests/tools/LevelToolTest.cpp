@@ -470,7 +470,7 @@ TEST_F(LevelTool, SolveStopsAtItsMemoryBoundOnALevelWithManyEnemies)
     EXPECT_EQ(runTool({"solve", writeLevel("two", twoStepsToTheGoal()), "--max-memory", "1"}).status, 0);
 }
 
-TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
+TEST_F(LevelTool, SolveAndAnalyseRefuseWhatTheyCannotDo)
 {
     const std::string level = writeLevel("two", twoStepsToTheGoal());
     struct Case {
@@ -492,6 +492,13 @@ TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
         {{"solve", level, "--max-memory", "65537"}, badMemory},
         {{"solve", level, "--max-memory", "1.5"}, badMemory},
         {{"solve", "level/missing.txt"}, "level/missing.txt: cannot be read: no such file"},
+        {{"analyse"}, "analyse needs one level FILE"},
+        {{"analyse", level, level}, "analyse needs one level FILE"},
+        {{"analyse", level, "--max-memory", "5"}, "analyse needs one level FILE"},
+        {{"analyse", level, "--max-states"}, badBound},
+        {{"analyse", level, "--max-states", "0"}, badBound},
+        {{"analyse", level, "--max-states", "20000001"}, badBound},
+        {{"analyse", "level/missing.txt"}, "level/missing.txt: cannot be read: no such file"},
     };
     for (const Case& c : cases) {
         const ToolRun run = runTool(c.args);
@@ -535,29 +542,4 @@ TEST_F(LevelTool, AnalyseBeyondItsBoundGivesLowerBoundsAndSaysSo)
     EXPECT_EQ(run.err, "level/corridor.txt: more than 1 positions in play: the counts are lower bounds, dead ends "
                        "only those proven\n");
     EXPECT_EQ(runTool({"analyse", corridor, "--max-states", "2"}).status, 0);
-}
-
-TEST_F(LevelTool, AnalyseRefusesWhatItCannotDo)
-{
-    const std::string level = writeLevel("corridor", corridorToTheGoal());
-    struct Case {
-        std::vector<std::string> args;
-        std::string complaint;
-    };
-    const std::string badBound = "--max-states needs a whole number from 1 to 20000000";
-    const Case cases[] = {
-        {{"analyse"}, "analyse needs one level FILE"},
-        {{"analyse", level, level}, "analyse needs one level FILE"},
-        {{"analyse", level, "--max-memory", "5"}, "analyse needs one level FILE"},
-        {{"analyse", level, "--max-states"}, badBound},
-        {{"analyse", level, "--max-states", "0"}, badBound},
-        {{"analyse", level, "--max-states", "20000001"}, badBound},
-        {{"analyse", "level/missing.txt"}, "level/missing.txt: cannot be read: no such file"},
-    };
-    for (const Case& c : cases) {
-        const ToolRun run = runTool(c.args);
-        EXPECT_EQ(run.status, 2) << c.complaint;
-        EXPECT_TRUE(contains(run.err, c.complaint)) << run.err;
-        EXPECT_EQ(run.out, "");
-    }
 }

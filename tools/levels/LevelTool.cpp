@@ -95,10 +95,11 @@ constexpr const char* help =
     "                       before, among all its actions (0 without one)\n"
     "      complete         yes when every position fit within the bound\n"
     "    Keeps at most N positions not ended (default 200000, at most\n"
-    "    20000000). With complete: no the counts are lower bounds: only the\n"
-    "    positions kept count, only those proven dead are dead ends, and\n"
-    "    shortest is none when no win lay among them; stderr says so too, and\n"
-    "    the exit status is 1.\n";
+    "    20000000), each with its links, about 120 to 140 bytes on the\n"
+    "    campaign's levels. With complete: no the counts are lower bounds:\n"
+    "    only the positions kept count, only those proven dead are dead ends,\n"
+    "    and shortest is none when no win lay among them; stderr says so too,\n"
+    "    and the exit status is 1.\n";
 
 // The bytes of a file, or why they cannot be had.
 struct FileBytes {
