@@ -5,6 +5,7 @@
 #include "levels/LevelFiles.h"
 #include "levels/Placement.h"
 #include "screens/Captions.h"
+#include "screens/EditorCheck.h"
 #include "screens/EditorPainting.h"
 #include "screens/ScreenInput.h"
 #include "screens/ScreenLayout.h"
@@ -155,4 +156,6 @@ void runEditorCommands(Game& game)
             loadPreset(game, preset + 1);
     if (buttonFires(game, game.ui.buttons[SaveButton]))
         saveTypedName(game);
+    if (buttonFires(game, game.ui.buttons[CheckFieldButton]))
+        startFieldCheck(game);
 }
