@@ -21,7 +21,7 @@
 #include <optional>
 #include <string>
 
-constexpr int buttonCount = 33;
+constexpr int buttonCount = 34;
 
 // Indices into Interface::buttons of the buttons that other code names.
 enum ButtonId : int {
@@ -53,6 +53,7 @@ enum ButtonId : int {
     ContinueButton = 30,
     ResultUndoButton = 31,
     CheckFieldButton = 32,
+    TestFieldButton = 33,
 };
 
 // The screen of a button that is drawn on none, as the result screen's
@@ -98,7 +99,7 @@ struct View {
     // the palette entry under it in the editor.
     sf::Text pointedNameText;
     // Under the editor's top bar, on a strip of its colour: what the check of
-    // the field found.
+    // the field found, or how a test play of it ended.
     sf::Text editorOutcomeText;
     sf::RectangleShape editorOutcomeBox;
     // Under the icons of the held items: their names.
@@ -156,7 +157,8 @@ struct PlayerRecord {
 // How far the editor's check searches before it gives up.
 constexpr SolveBounds editorCheckBounds{1'000'000, 256u << 20};
 
-// What the editor's check of the field keeps between passes.
+// What the editor's check of the field and its test play keep between
+// passes.
 struct Workbench {
     // The check's search, on a thread of its own over a copy of the field;
     // dropping it stops it.
@@ -165,6 +167,9 @@ struct Workbench {
     // about; empty while there is neither.
     std::string checkedField;
     SolveBounds checkBounds = editorCheckBounds;
+    // The editor's field while the play screen plays it, to be put back
+    // afterwards.
+    std::optional<World> fieldUnderTest;
 };
 
 // The one context object, made of parts with one job each.

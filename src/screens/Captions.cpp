@@ -63,3 +63,10 @@ std::string searchBoundCaption(std::size_t states)
 {
     return "Keine L\xF6sung in " + grouped(states) + " Zust\xE4nden gefunden";
 }
+
+std::string testWonCaption(int actions) { return "Test: GESCHAFFT! in " + moves(static_cast<std::size_t>(actions)); }
+
+std::string testLostCaption(int actions)
+{
+    return "Test: VERLOREN! nach " + moves(static_cast<std::size_t>(actions));
+}

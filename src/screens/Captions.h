@@ -28,3 +28,7 @@ std::string checkRunningCaption();
 std::string solvableCaption(std::size_t actions);
 std::string unsolvableCaption();
 std::string searchBoundCaption(std::size_t states);
+
+// How a test play of the editor's field ended.
+std::string testWonCaption(int actions);
+std::string testLostCaption(int actions);

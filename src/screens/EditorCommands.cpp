@@ -9,6 +9,7 @@
 #include "screens/EditorPainting.h"
 #include "screens/ScreenInput.h"
 #include "screens/ScreenLayout.h"
+#include "screens/TestPlay.h"
 
 #include <cstdint>
 #include <ctime>
@@ -158,4 +159,6 @@ void runEditorCommands(Game& game)
         saveTypedName(game);
     if (buttonFires(game, game.ui.buttons[CheckFieldButton]))
         startFieldCheck(game);
+    if (buttonFires(game, game.ui.buttons[TestFieldButton]))
+        startTestPlay(game);
 }

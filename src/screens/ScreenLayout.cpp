@@ -65,8 +65,9 @@ constexpr ButtonSpec buttonSpecs[] = {
     {"Weiter", hiddenButtonScreen, Anchor::Centre, -200, 600, 400, 100, 40},
     {"Zur\xFC" "ck", hiddenButtonScreen, Anchor::Centre, -200, 600, 400, 100, 40},
     // In the gap of the editor's lower row between the seed and the name
-    // field, with room beside it.
+    // field, each with room beside it.
     {"Pr\xFC" "fen", Editor, Anchor::Left, 660, 60, 65, 30, 16},
+    {"Testen", Editor, Anchor::Left, 730, 60, 65, 30, 16},
 };
 
 constexpr bool sameText(const char* a, const char* b)
@@ -91,14 +92,15 @@ static_assert(sameText(buttonSpecs[MenuButton].label, "Menu") && sameText(button
                   sameText(buttonSpecs[UndoButton].label, "Zur\xFC" "ck") &&
                   sameText(buttonSpecs[ContinueButton].label, "Weiter") &&
                   sameText(buttonSpecs[ResultUndoButton].label, "Zur\xFC" "ck") &&
-                  sameText(buttonSpecs[CheckFieldButton].label, "Pr\xFC" "fen"),
+                  sameText(buttonSpecs[CheckFieldButton].label, "Pr\xFC" "fen") &&
+                  sameText(buttonSpecs[TestFieldButton].label, "Testen"),
               "button specs out of order");
 
 // The order in which the buttons are set up.
 constexpr int buttonSetUpOrder[buttonCount] = {0,  1,  2,  16, 17, 18, 19, 20, 9,  10,
                                                11, 12, 13, 14, 15, 3,  4,  5,  6,  7,
                                                8,  21, 22, 23, 24, 25, 26, 27, 28, 29,
-                                               30, 31, 32};
+                                               30, 31, 32, 33};
 
 unsigned scaledCharacterSize(const LayoutScale& s, float designSize) { return static_cast<unsigned>(designSize * s.sy); }
 
