@@ -242,9 +242,9 @@ void warnAboutPlatesHiddenInTheirRow(const std::vector<GroupedCell>& plates, std
             const GroupedCell& other = plates[earlier];
             if (other.group == plate.group)
                 continue;
-            problems.push_back(report(Finding::PlateHiddenInItsRow, plate.cell,
-                                      {std::to_string(plate.group), std::to_string(other.group), cellCoordinates(other.cell)},
-                                      Severity::Warning));
+            const std::vector<std::string> arguments = {std::to_string(plate.group), std::to_string(other.group),
+                                                        cellCoordinates(other.cell)};
+            problems.push_back(report(Finding::PlateHiddenInItsRow, plate.cell, arguments, Severity::Warning));
             break;
         }
     }
