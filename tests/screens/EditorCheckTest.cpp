@@ -1,6 +1,7 @@
 #include "base/TextCodec.h"
 #include "levels/Replay.h"
 #include "screens/Captions.h"
+#include "screens/EditorCheck.h"
 #include "screens/EditorFixture.h"
 #include "screens/Palette.h"
 
@@ -51,7 +52,9 @@ TEST_F(EditorCheck, ShowsTheFirstProblemOrWhatTheSearchFound)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openBytes(c.field);
-        check();
+        // Straight from the button's command: a small search may end within
+        // the pass of the click, whose end shows its finding at once.
+        startFieldCheck(*game);
         EXPECT_EQ(game->bench.search != nullptr, c.searched);
         if (c.searched) {
             EXPECT_EQ(outcome(), "Pr\xFC" "fe...");
