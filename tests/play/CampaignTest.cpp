@@ -1,8 +1,11 @@
 #include "base/TextCodec.h"
+#include "levels/Replay.h"
+#include "play/Analysis.h"
 #include "screens/Captions.h"
 #include "support/PlayField.h"
 #include "support/TextFiles.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,38 @@ TEST_F(Campaign, EachStoredSolutionWinsWithItsLastActionThroughThePlayScreen)
         const std::string counts = toWindows1252(game->view.resultCountsText.getString());
         EXPECT_EQ(counts.substr(0, counts.find("   ")), actionCountCaption(static_cast<int>(solution.actions.size())));
     }
+}
+
+// Their positions reach into the hundreds of thousands or beyond, seconds
+// each: the solver benchmark analyses them.
+const char* const levelsTooLargeToAnalyseHere[] = {
+    "Kugeln und Schalen", "Neue Farben", "Boote und Zuflucht", "Planken", "Monumente",
+    "Fallen", "Nester", "Eismeer", "Die Festung",
+};
+
+bool tooLargeToAnalyseHere(const std::string& level)
+{
+    return std::find(std::begin(levelsTooLargeToAnalyseHere), std::end(levelsTooLargeToAnalyseHere), level) !=
+           std::end(levelsTooLargeToAnalyseHere);
+}
+
+// Breadth first in the solver's order, the analysis's first shortest win is
+// the stored one, which the solver found.
+TEST(CampaignAnalysis, EachSmallerLevelIsAnalysedWithinTheBoundAndItsShortestWinIsTheStoredOne)
+{
+    int analysed = 0;
+    for (const StoredSolution& solution : storedSolutions()) {
+        if (tooLargeToAnalyseHere(solution.level))
+            continue;
+        SCOPED_TRACE(solution.level);
+        const LevelAnalysis analysis = analyseLevel(shippedFile(solution.level + ".txt"), defaultAnalysisMaxStates);
+        ++analysed;
+        EXPECT_TRUE(analysis.complete);
+        EXPECT_EQ(writeSequence(analysis.shortestSequence), solution.actions);
+        EXPECT_GE(analysis.won, 1u);
+        EXPECT_LT(analysis.deadEnds, analysis.reachable - analysis.won - analysis.lost);
+    }
+    EXPECT_GE(analysed, 10);
 }
 
 } // namespace

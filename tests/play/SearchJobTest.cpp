@@ -2,6 +2,7 @@
 #include "levels/Replay.h"
 #include "play/SearchJob.h"
 #include "support/LevelBytes.h"
+#include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -19,11 +20,8 @@ private:
     std::size_t asked = 0;
 };
 
-World bigLevel()
-{
-    const std::optional<std::string> path = levelFilePath("Eismeer");
-    return worldInPlay(path ? readWholeFile(*path).value_or("") : "");
-}
+// From the source tree, since the suite runs in the build folder.
+World bigLevel() { return worldInPlay(readWholeFile((sourceDir() / "level" / "Eismeer.txt").string()).value_or("")); }
 
 } // namespace
 
