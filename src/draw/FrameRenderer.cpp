@@ -61,8 +61,13 @@ void drawScreenWidgets(const Game& game, sf::RenderTarget& target)
         if (game.ui.buttons[i].screen == game.ui.screen || i == MenuButton)
             game.ui.buttons[i].draw(target);
     const Screen screen = game.ui.screen;
-    if (screen == Editor)
+    if (screen == Editor) {
         game.ui.editorNameField.draw(target);
+        if (!game.view.editorOutcomeText.getString().isEmpty()) {
+            target.draw(game.view.editorOutcomeBox);
+            target.draw(game.view.editorOutcomeText);
+        }
+    }
     if (screen == Play)
         for (int item = 0; item < itemCount; ++item)
             if (game.world.items[item])

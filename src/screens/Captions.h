@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+
+struct LevelProblem;
 
 // Texts built from values, in Windows-1252.
 std::string spawnRateCaption(int spawnRate);
@@ -17,3 +20,15 @@ std::string progressCaption(std::optional<int> best);
 // The menu's line under the level selector while it shows a level that is
 // not the loaded one.
 std::string selectorHintCaption();
+
+// The editor's check of its field: the first problem, with its cell when it
+// has one; the search under way; and what the search found.
+std::string fieldProblemCaption(const LevelProblem& problem);
+std::string checkRunningCaption();
+std::string solvableCaption(std::size_t actions);
+std::string unsolvableCaption();
+std::string searchBoundCaption(std::size_t states);
+
+// How a test play of the editor's field ended.
+std::string testWonCaption(int actions);
+std::string testLostCaption(int actions);

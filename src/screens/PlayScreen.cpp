@@ -3,12 +3,14 @@
 #include "game/Game.h"
 #include "game/LevelInPlay.h"
 #include "play/PlayActions.h"
+#include "screens/Captions.h"
 #include "screens/FieldPointer.h"
 #include "screens/MovementKeys.h"
 #include "screens/PointedNames.h"
 #include "screens/ResultScreen.h"
 #include "screens/ScreenInput.h"
 #include "screens/ScreenLayout.h"
+#include "screens/TestPlay.h"
 #include "world/HexDirection.h"
 
 #include <optional>
@@ -52,6 +54,18 @@ bool isUndoKey(const sf::Event& event)
 
 enum class AfterRequest { ServeButtons, EndStep };
 
+// A test of the editor's field ends in the editor, which tells how; it keeps
+// no best, as the field is no saved level.
+void endLevel(Game& game, int actions)
+{
+    if (!testPlayRunning(game))
+        showLevelResult(game, actions);
+    else if (game.world.state == LevelState::Won)
+        endTestPlay(game, testWonCaption(actions));
+    else
+        endTestPlay(game, testLostCaption(actions));
+}
+
 // A request that changed nothing but the figure's facing, and did not end
 // the level, was refused: the figure leans toward the cell and a bump
 // sounds. Neither is part of the play state.
@@ -79,7 +93,7 @@ AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind k
     else
         showRefusal(game, direction);
     if (game.world.state != LevelState::Playing)
-        showLevelResult(game, history.actionCount());
+        endLevel(game, history.actionCount());
     return after;
 }
 
@@ -98,15 +112,31 @@ AfterRequest handleRequest(Game& game, const MousePick& pick)
     return applyAsAction(game, *target, direction, kind);
 }
 
+void leavePlay(Game& game)
+{
+    if (testPlayRunning(game)) {
+        endTestPlay(game, "");
+        return;
+    }
+    game.ui.screen = MainMenu;
+    // The field is fresh when it is played next.
+    openLevel(game, game.levelName, true);
+}
+
+void restart(Game& game)
+{
+    if (testPlayRunning(game))
+        restartTestPlay(game);
+    else
+        openLevel(game, game.levelName, true);
+}
+
 void serveButtons(Game& game)
 {
-    if (buttonFires(game, game.ui.buttons[MenuButton])) {
-        game.ui.screen = MainMenu;
-        // The field is fresh when it is played next.
-        openLevel(game, game.levelName, true);
-    }
+    if (buttonFires(game, game.ui.buttons[MenuButton]))
+        leavePlay(game);
     if (buttonFires(game, game.ui.buttons[RestartButton]))
-        openLevel(game, game.levelName, true);
+        restart(game);
     if (buttonFires(game, game.ui.buttons[UndoButton]))
         undoAction(game);
 }

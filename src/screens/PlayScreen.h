@@ -8,5 +8,7 @@ struct Game;
 // right button places an item, anything else steps), and a refused one
 // nudges the figure with a bump; Z or Backspace, wherever the pointer is,
 // takes back the last action; then the buttons "Menu", "Level neustarten"
-// and the one that takes an action back.
+// and the one that takes an action back. While the editor's field is being
+// tested, "Menu", a win and a loss go back to the editor, and "Level
+// neustarten" starts the test afresh.
 void handlePlayScreen(Game& game);
