@@ -6,6 +6,7 @@
 #include "base/LayoutScale.h"
 #include "base/Settings.h"
 #include "game/GameOutput.h"
+#include "game/PlayHint.h"
 #include "game/Screen.h"
 #include "game/SoundBank.h"
 #include "levels/ProgressFile.h"
@@ -20,7 +21,7 @@
 #include <optional>
 #include <string>
 
-constexpr int buttonCount = 32;
+constexpr int buttonCount = 33;
 
 // Indices into Interface::buttons of the buttons that other code names.
 enum ButtonId : int {
@@ -51,6 +52,7 @@ enum ButtonId : int {
     UndoButton = 29,
     ContinueButton = 30,
     ResultUndoButton = 31,
+    HintButton = 32,
 };
 
 // The screen of a button that is drawn on none, as the result screen's
@@ -95,6 +97,12 @@ struct View {
     // In the bottom bar: the name of the cell under the pointer in play, of
     // the palette entry under it in the editor.
     sf::Text pointedNameText;
+    // In the play screen's top bar: the actions taken so far, and the
+    // level's best once it was won.
+    sf::Text actionCountText;
+    // Under the play screen's buttons: what the hint found when it names no
+    // action, or that it is still looking.
+    sf::Text hintText;
     // Under the icons of the held items: their names.
     std::array<sf::Text, itemCount> itemNameTexts;
     sf::RectangleShape searchIcon;
@@ -140,11 +148,12 @@ struct Assets {
 };
 
 // What is kept of the player's play: the actions of the level in play, to be
-// taken back (every load clears them), and the fewest actions each level was
-// won in.
+// taken back (every load clears them), the fewest actions each level was won
+// in, and the hint asked for in play.
 struct PlayerRecord {
     UndoHistory undo;
     BestActionCounts bestActionCounts;
+    PlayHint hint;
 };
 
 // The one context object, made of parts with one job each.

@@ -19,6 +19,7 @@ void loadLevelBytes(Game& game, const std::string& bytes, const std::string& nam
 {
     loadLevelBytes(game.world, bytes, full, game.ui.currentGroup);
     game.record.undo.clear();
+    game.record.hint.restart();
     if (full)
         game.levelName = name;
     forgetField(game.view.field);
@@ -37,6 +38,7 @@ bool undoAction(Game& game)
 {
     if (!game.record.undo.undo(game.world))
         return false;
+    game.record.hint.forget();
     settle(game.view.field, game.world, game.layout);
     return true;
 }
