@@ -1,32 +1,18 @@
 #include "play/Solver.h"
 
 #include "base/StateStore.h"
-#include "play/Outcome.h"
-#include "play/PlayState.h"
-#include "play/RuleOutput.h"
-#include "world/HexDirection.h"
+#include "play/Successors.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr RequestKind requestKinds[] = {RequestKind::Step, RequestKind::Placement};
-
-// Toward the outer ring a key is clamped onto the player's own cell or onto
-// another neighbour, whose own letter does the same, and a right press asks
-// for nothing. So the search keeps to the inner field.
-bool aimsInsideField(const World& world, PlayAction action)
-{
-    const Cell aim = neighbour(world.playerCol, world.playerRow, action.direction);
-    return clampToField(aim) == aim;
-}
-
 class BreadthFirstSearch {
 public:
     BreadthFirstSearch(const World& start, const SolveBounds& bounds, SearchWatch* watch)
-        : world(start), codec(start), maxStates(bounds.maxStates), store(bounds.maxBytes), watch(watch)
+        : successors(start), maxStates(bounds.maxStates), store(bounds.maxBytes), watch(watch)
     {
-        keep(codec.encodeForRules(world), 0, ' ');
+        keep(successors.encode(start), 0, ' ');
     }
 
     SolveResult run()
@@ -62,46 +48,23 @@ private:
         return depth;
     }
 
-    void restore(const std::string& state)
-    {
-        codec.restore(world, state);
-        // The state does not hold the level's end: a level ended by the last
-        // try is played on from the state before it.
-        world.state = LevelState::Playing;
-    }
-
     // Tries every action from the state; the winning sequence if one wins.
+    // A lost state leads nowhere, and an action that changes nothing is no
+    // way to a new state.
     std::optional<std::vector<PlayAction>> expand(std::uint32_t state)
     {
         const std::string from(store.at(state));
-        bool worldIsAtState = false;
-        for (const RequestKind kind : requestKinds) {
-            for (int direction = UpLeft; direction <= Left; ++direction) {
-                const PlayAction action{direction, kind};
-                if (!worldIsAtState)
-                    restore(from);
-                worldIsAtState = true;
-                if (!aimsInsideField(world, action))
-                    continue;
-                playAction(world, quiet, action);
-                const LevelState outcome = levelState(world);
-                if (outcome == LevelState::Won)
-                    return sequenceTo(state, action);
-                worldIsAtState = outcome == LevelState::Playing && !keepReached(state, from, action);
+        std::optional<std::vector<PlayAction>> win;
+        successors.forEach(from, [&](const Successor& next) {
+            if (next.outcome == LevelState::Won) {
+                win = sequenceTo(state, next.action);
+                return false;
             }
-        }
-        return std::nullopt;
-    }
-
-    // Keeps the state the action led to from `from`, unless that is `from`
-    // itself. Returns whether it led anywhere else.
-    bool keepReached(std::uint32_t state, const std::string& from, PlayAction action)
-    {
-        const std::string reached = codec.encodeForRules(world);
-        if (reached == from)
-            return false;
-        keep(reached, state, letterOf(action));
-        return true;
+            if (next.outcome == LevelState::Playing && next.changed)
+                keep(next.state, state, letterOf(next.action));
+            return true;
+        });
+        return win;
     }
 
     std::vector<PlayAction> sequenceTo(std::uint32_t state, PlayAction last) const
@@ -113,11 +76,7 @@ private:
         return sequence;
     }
 
-    // The search's own copy, restored to each state it explores.
-    World world;
-    PlayStateCodec codec;
-    // The search hears and shows nothing.
-    RuleOutput quiet;
+    SuccessorGenerator successors;
     std::size_t maxStates;
     StateStore store;
     SearchWatch* watch;

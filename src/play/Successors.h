@@ -1,0 +1,75 @@
+#pragma once
+
+#include "play/Outcome.h"
+#include "play/PlayActions.h"
+#include "play/PlayState.h"
+#include "play/RuleOutput.h"
+#include "world/World.h"
+
+#include <string>
+
+// What one action does to a position, as a search sees it.
+struct Successor {
+    PlayAction action;
+    // Won or Lost: the action ended the level.
+    LevelState outcome;
+    // The position reached, encoded for the rules; valid until the next
+    // successor is visited. Meaningless once the level ended.
+    const std::string& state;
+    // Whether the position reached differs from the one the action was
+    // played from (a step into a wall changes nothing).
+    bool changed;
+};
+
+// Plays every action a search tries from a position, with the game's own
+// rules: each key and each right press toward a neighbour inside the field.
+// Toward the outer ring a key is clamped onto the player's own cell or onto
+// another neighbour, whose own letter does the same, and a right press asks
+// for nothing, so nothing is lost by keeping to the inner field.
+class SuccessorGenerator {
+public:
+    explicit SuccessorGenerator(const World& start) : world(start), codec(start) {}
+
+    // The start's position, encoded as the successors are.
+    std::string encode(const World& position) const { return codec.encodeForRules(position); }
+
+    // Calls `visit(const Successor&)` for each action from the position
+    // `from` (encoded by this generator), keys first, each kind in the
+    // letters' order; stops early when `visit` returns false.
+    template <typename Visit>
+    void forEach(const std::string& from, Visit&& visit)
+    {
+        bool worldIsAtFrom = false;
+        for (const RequestKind kind : {RequestKind::Step, RequestKind::Placement}) {
+            for (int direction = UpLeft; direction <= Left; ++direction) {
+                const PlayAction action{direction, kind};
+                if (!worldIsAtFrom)
+                    restore(from);
+                worldIsAtFrom = true;
+                if (!aimsInsideField(action))
+                    continue;
+                playAction(world, quiet, action);
+                const LevelState outcome = levelState(world);
+                bool changed = true;
+                if (outcome == LevelState::Playing) {
+                    reached = codec.encodeForRules(world);
+                    changed = reached != from;
+                }
+                worldIsAtFrom = outcome == LevelState::Playing && !changed;
+                if (!visit(Successor{action, outcome, reached, changed}))
+                    return;
+            }
+        }
+    }
+
+private:
+    bool aimsInsideField(PlayAction action) const;
+    void restore(const std::string& state);
+
+    // The generator's own copy, restored to each position it plays from.
+    World world;
+    PlayStateCodec codec;
+    // A search hears and shows nothing.
+    RuleOutput quiet;
+    std::string reached;
+};
