@@ -1,7 +1,7 @@
-#include "levels/LevelFiles.h"
 #include "levels/Replay.h"
 #include "play/SearchJob.h"
 #include "support/LevelBytes.h"
+#include "support/PlayField.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -19,11 +19,8 @@ private:
     std::size_t asked = 0;
 };
 
-World bigLevel()
-{
-    const std::optional<std::string> path = levelFilePath("Eismeer");
-    return worldInPlay(path ? readWholeFile(*path).value_or("") : "");
-}
+// From the source tree: the suite runs in folders of its own.
+World bigLevel() { return worldInPlay(shippedLevel("Eismeer")); }
 
 } // namespace
 
