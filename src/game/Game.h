@@ -100,8 +100,8 @@ struct View {
     // In the play screen's top bar: the actions taken so far, and the
     // level's best once it was won.
     sf::Text actionCountText;
-    // Under the play screen's buttons: what the hint found when it names no
-    // action, or that it is still looking.
+    // Under the count: what the hint found when it names no action, or that
+    // it is still looking.
     sf::Text hintText;
     // Under the icons of the held items: their names.
     std::array<sf::Text, itemCount> itemNameTexts;

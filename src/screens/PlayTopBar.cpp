@@ -30,17 +30,22 @@ bool showText(sf::Text& text, const std::string& windows1252)
 void showPlayTopBar(Game& game)
 {
     View& view = game.view;
-    if (showText(view.actionCountText, actionCountCaption(game.record.undo.actionCount(), bestOf(game))))
+    const bool countChanged =
+        showText(view.actionCountText, actionCountCaption(game.record.undo.actionCount(), bestOf(game)));
+    const bool hintChanged = showText(view.hintText, hintAnswerCaption(game.record.hint.answer()));
+    if (countChanged || hintChanged)
         placePlayTopBar(game);
-    showText(view.hintText, hintAnswerCaption(game.record.hint.answer()));
 }
 
-// The count ends where the editor's presets end, right of the title; the
-// hint's words stand in the free row under the buttons, left of the field.
+// Both end where the editor's presets end, between the title and the close
+// cross, where even a long level name leaves room: the count above, the
+// hint's words under it. The field's border begins right below the bar.
 void placePlayTopBar(Game& game)
 {
     const LayoutScale& s = game.layout;
+    const float right = 1810.0f * s.sx;
     sf::Text& count = game.view.actionCountText;
-    count.setPosition(1810.0f * s.sx - shownWidth(count), 24.0f * s.sy);
-    game.view.hintText.setPosition(40.0f * s.sx, 60.0f * s.sy);
+    count.setPosition(right - shownWidth(count), 2.0f * s.sy);
+    sf::Text& hint = game.view.hintText;
+    hint.setPosition(right - shownWidth(hint), 26.0f * s.sy);
 }

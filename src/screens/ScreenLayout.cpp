@@ -166,7 +166,7 @@ void placeTexts(Game& game)
     view.progressText.setCharacterSize(scaledCharacterSize(s, 20));
     view.pointedNameText.setCharacterSize(scaledCharacterSize(s, 26));
     view.actionCountText.setCharacterSize(scaledCharacterSize(s, 20));
-    view.hintText.setCharacterSize(scaledCharacterSize(s, 20));
+    view.hintText.setCharacterSize(scaledCharacterSize(s, 18));
     for (sf::Text& name : view.itemNameTexts)
         name.setCharacterSize(scaledCharacterSize(s, 18));
     placeItemNames(game);
