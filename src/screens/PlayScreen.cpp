@@ -84,8 +84,9 @@ AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind k
     if (game.world.state != LevelState::Playing || history.stateOf(game.world) != turned) {
         history.record(std::move(before));
         game.record.hint.forget();
-    } else
+    } else {
         showRefusal(game, direction);
+    }
     if (game.world.state != LevelState::Playing)
         showLevelResult(game, history.actionCount());
     return after;
