@@ -104,6 +104,16 @@ StateStore::Insertion StateStore::insert(std::string_view state, std::uint32_t p
     return Insertion::Added;
 }
 
+std::optional<std::uint32_t> StateStore::find(std::string_view state) const
+{
+    if (table.empty())
+        return std::nullopt;
+    const std::uint32_t numberPlusOne = table[slotOf(state, hashOf(state))].numberPlusOne;
+    if (numberPlusOne == 0)
+        return std::nullopt;
+    return numberPlusOne - 1;
+}
+
 std::size_t StateStore::bytesHeld() const
 {
     return blockBytes + table.capacity() * sizeof(Slot) + states.capacity() * sizeof(std::string_view) +

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
 
     enum class Insertion { Added, Known, Full };
     Insertion insert(std::string_view state, std::uint32_t parent = 0, char letter = 0);
+    // The number of a string the store holds.
+    std::optional<std::uint32_t> find(std::string_view state) const;
 
     std::string_view at(std::uint32_t number) const { return states[number]; }
     std::uint32_t parentOf(std::uint32_t number) const { return parents[number]; }

@@ -21,6 +21,11 @@ SolveResult solveLevel(const std::string& bytes, const SolveBounds& bounds, Sear
     return solveFrom(worldInPlay(bytes), bounds, watch);
 }
 
+LevelAnalysis analyseLevel(const std::string& bytes, std::size_t maxStates)
+{
+    return analyseFrom(worldInPlay(bytes), maxStates);
+}
+
 std::optional<std::vector<PlayAction>> readSequence(const std::string& letters, std::string& complaint)
 {
     std::vector<PlayAction> actions;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/Analysis.h"
 #include "play/Outcome.h"
 #include "play/PlayActions.h"
 #include "play/Solver.h"
@@ -18,6 +19,9 @@ World worldInPlay(const std::string& bytes);
 
 // The search from the level as the play screen starts it.
 SolveResult solveLevel(const std::string& bytes, const SolveBounds& bounds, SearchWatch* watch = nullptr);
+
+// Every position reachable from the level as the play screen starts it.
+LevelAnalysis analyseLevel(const std::string& bytes, std::size_t maxStates);
 
 // A written sequence, one letter per action (w e a d y x for a key press,
 // capitals for a right press toward the same neighbour), or nothing with the

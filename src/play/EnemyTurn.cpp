@@ -88,7 +88,10 @@ void catchTrappedEnemies(World& world, RuleOutput& out, int trappedCount)
 
 void enemyTurn(World& world, RuleOutput& out)
 {
-    EnemyPathSearch search;
+    // The search's scratch is large and is cleared once; every later search
+    // clears only what the one before touched. A search runs on one thread,
+    // so each thread keeps its own.
+    thread_local EnemyPathSearch search;
     enemyTurn(world, out, search);
 }
 

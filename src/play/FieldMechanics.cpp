@@ -3,8 +3,6 @@
 #include "play/RuleOutput.h"
 #include "world/World.h"
 
-#include <array>
-#include <cstdint>
 
 namespace {
 
@@ -39,35 +37,6 @@ void closeGate(World& world, RuleOutput& out, Tile& gate, int col, int row)
     gate.type = GateClosed;
     crushOnGate(world, out, gate, col, row);
     out.playEffectOnce(Effect::CloseGate);
-}
-
-// The cells the mechanics work on, each kind in row-major order, found in one
-// scan of the field.
-struct Machinery {
-    std::array<std::int16_t, tileCount> plates;
-    std::array<std::int16_t, tileCount> gates;
-    std::array<std::int16_t, tileCount> lifts;
-    int plateCount = 0;
-    int gateCount = 0;
-    int liftCount = 0;
-};
-
-Machinery findMachinery(const World& world)
-{
-    Machinery found;
-    for (int row = 0; row < gridRows; ++row) {
-        for (int col = 0; col < gridColumns; ++col) {
-            const int index = tileIndex(col, row);
-            switch (world.tiles[index].type) {
-            case PressurePlate: found.plates[found.plateCount++] = static_cast<std::int16_t>(index); break;
-            case GateClosed:
-            case GateOpen: found.gates[found.gateCount++] = static_cast<std::int16_t>(index); break;
-            case Lift: found.lifts[found.liftCount++] = static_cast<std::int16_t>(index); break;
-            default: break;
-            }
-        }
-    }
-    return found;
 }
 
 constexpr Cell cellAt(int index) { return {index / gridRows, index % gridRows}; }
@@ -124,6 +93,24 @@ void rememberEnemyHeights(World& world)
 
 } // namespace
 
+Machinery findMachinery(const World& world)
+{
+    Machinery found;
+    for (int row = 0; row < gridRows; ++row) {
+        for (int col = 0; col < gridColumns; ++col) {
+            const int index = tileIndex(col, row);
+            switch (world.tiles[index].type) {
+            case PressurePlate: found.plates[found.plateCount++] = static_cast<std::int16_t>(index); break;
+            case GateClosed:
+            case GateOpen: found.gates[found.gateCount++] = static_cast<std::int16_t>(index); break;
+            case Lift: found.lifts[found.liftCount++] = static_cast<std::int16_t>(index); break;
+            default: break;
+            }
+        }
+    }
+    return found;
+}
+
 // A row's scan stops at its first unpressed plate: the row's later plates
 // are passed over.
 GroupStates evaluatePlates(const World& world) { return evaluatePlatesOf(world, findMachinery(world)); }
@@ -133,9 +120,10 @@ void applyGateRule(World& world, RuleOutput& out, const GroupStates& states)
     applyGateRuleOf(world, out, states, findMachinery(world));
 }
 
-void settleField(World& world, RuleOutput& out)
+void settleField(World& world, RuleOutput& out) { settleField(world, out, findMachinery(world)); }
+
+void settleField(World& world, RuleOutput& out, const Machinery& machinery)
 {
-    const Machinery machinery = findMachinery(world);
     applyGateRuleOf(world, out, evaluatePlatesOf(world, machinery), machinery);
     updateLifts(world, machinery);
     rememberEnemyHeights(world);

@@ -76,9 +76,14 @@ std::optional<Cell> actionTarget(const World& world, PlayAction action)
 
 void playAction(World& world, RuleOutput& out, PlayAction action)
 {
+    playAction(world, out, action, findMachinery(world));
+}
+
+void playAction(World& world, RuleOutput& out, PlayAction action, const Machinery& machinery)
+{
     if (const std::optional<Cell> target = actionTarget(world, action))
         requestToward(world, out, *target, action.kind);
     // Later passes change nothing more: the plates see the same field, so
     // gates and lifts stay as this one leaves them.
-    settleField(world, out);
+    settleField(world, out, machinery);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 struct World;
+struct Machinery;
 class RuleOutput;
 
 // The letters of a written sequence of actions: the six movement keys, a
@@ -69,3 +70,5 @@ bool applyRequest(World& world, RuleOutput& out, Cell target, int direction, Req
 // border it can be the player's own cell or another neighbour; a right press
 // on the outer ring asks for nothing.
 void playAction(World& world, RuleOutput& out, PlayAction action);
+// The same with the level's machinery already found (see findMachinery).
+void playAction(World& world, RuleOutput& out, PlayAction action, const Machinery& machinery);

@@ -3,6 +3,7 @@
 #include "world/World.h"
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -13,6 +14,8 @@ static_assert(sizeof(Tile) == 6, "a tile is six bytes of plain values");
 // Numbers go out seven bits to a byte, so small ones (most of them) take one.
 class StateWriter {
 public:
+    explicit StateWriter(std::string& bytes) : bytes(bytes) {}
+
     void number(std::uint32_t value)
     {
         while (value >= 0x80) {
@@ -27,7 +30,9 @@ public:
         for (int shift = 0; shift < 32; shift += 8)
             byte(value >> shift);
     }
-    std::string bytes;
+
+private:
+    std::string& bytes;
 };
 
 // Reads what StateWriter wrote; past the end every number is 0.
@@ -184,6 +189,29 @@ Enemy readEnemy(StateReader& in)
     return enemy;
 }
 
+// The player, the spawn counter and the random generator come before the
+// tiles.
+void skipHead(StateReader& in)
+{
+    in.number();
+    in.number();
+    in.number();
+    in.word();
+}
+
+// Calls `visit(index, tile)` for each changed tile written, in order.
+template <typename Visit>
+void readChangedTiles(StateReader& in, Visit visit)
+{
+    int index = -1;
+    for (std::uint32_t gap = in.number(); gap != 0; gap = in.number()) {
+        index += static_cast<int>(gap);
+        const Tile tile = readTile(in);
+        if (index < tileCount)
+            visit(index, tile);
+    }
+}
+
 // An enemy that shares its cell may be sent back where it came from before
 // it acts (the player struck the other one there); elsewhere that is always
 // written anew before anything reads it.
@@ -199,23 +227,39 @@ std::bitset<tileCount> cellsOfSeveralEnemies(const EnemyList& enemies)
     return several;
 }
 
+// A tile's six bytes as one number, so that two tiles compare at once. Read
+// in two loads of their own size: one load of the number would have to wait
+// for the parts first stored to memory.
+std::uint64_t bitsOfTile(const Tile& tile)
+{
+    static_assert(sizeof(Tile) == sizeof(std::uint32_t) + sizeof(std::uint16_t), "a tile in two loads");
+    std::uint32_t low = 0;
+    std::uint16_t high = 0;
+    std::memcpy(&low, &tile, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&tile) + sizeof low, sizeof high);
+    return std::uint64_t{high} << 32 | low;
+}
+
+constexpr std::uint64_t goalLookBits = std::uint64_t{0xFF} << 8 * offsetof(Tile, goalClosed);
+
 // The tiles that differ from the level as loaded, each as the distance from
 // the one before, ending with 0. Without the goals' looks a goal counts as
 // it was loaded.
 void writeChangedTiles(StateWriter& out, const World& world, const std::array<Tile, tileCount>& startTiles,
                        bool withGoalLooks)
 {
+    const std::uint64_t compared = withGoalLooks ? ~std::uint64_t{0} : ~goalLookBits;
     int previous = -1;
     for (int column = 0; column < tileCount; column += gridRows) {
         // Most columns are as loaded; a column is one run of plain bytes.
         if (std::memcmp(&world.tiles[column], &startTiles[column], gridRows * sizeof(Tile)) == 0)
             continue;
         for (int index = column; index < column + gridRows; ++index) {
+            if (((bitsOfTile(world.tiles[index]) ^ bitsOfTile(startTiles[index])) & compared) == 0)
+                continue;
             Tile written = world.tiles[index];
             if (!withGoalLooks)
                 written.goalClosed = startTiles[index].goalClosed;
-            if (written == startTiles[index])
-                continue;
             out.number(static_cast<std::uint32_t>(index - previous));
             writeTile(out, written);
             previous = index;
@@ -243,21 +287,36 @@ PlayStateCodec::PlayStateCodec(const World& levelStart) : startTiles(levelStart.
             startSpawners.push_back(index);
 }
 
-std::string PlayStateCodec::encode(const World& world) const { return encode(world, Detail::Everything); }
+std::string PlayStateCodec::encode(const World& world) const
+{
+    std::string state;
+    encode(world, Detail::Everything, state);
+    return state;
+}
 
-std::string PlayStateCodec::encodeForRules(const World& world) const { return encode(world, Detail::RulesOnly); }
+std::string PlayStateCodec::encodeForRules(const World& world) const
+{
+    std::string state;
+    encodeForRules(world, state);
+    return state;
+}
 
-std::string PlayStateCodec::encode(const World& world, Detail detail) const
+void PlayStateCodec::encodeForRules(const World& world, std::string& into) const
+{
+    encode(world, Detail::RulesOnly, into);
+}
+
+void PlayStateCodec::encode(const World& world, Detail detail, std::string& into) const
 {
     const bool everything = detail == Detail::Everything;
-    StateWriter out;
-    out.bytes.reserve(16 + 3 * world.enemies.size());
+    into.clear();
+    into.reserve(16 + 3 * world.enemies.size());
+    StateWriter out(into);
     writePlayer(out, world, everything);
     out.number(everything || spawnerLeft(world) ? static_cast<std::uint32_t>(world.spawnCounter) : 0u);
     out.word(world.random.state);
     writeChangedTiles(out, world, startTiles, everything);
     writeEnemies(out, world.enemies, everything);
-    return std::move(out.bytes);
 }
 
 bool PlayStateCodec::spawnerLeft(const World& world) const
@@ -270,18 +329,25 @@ bool PlayStateCodec::spawnerLeft(const World& world) const
 
 void PlayStateCodec::restore(World& world, const std::string& state) const
 {
+    world.tiles = startTiles;
+    restoreOnto(world, state);
+}
+
+void PlayStateCodec::restore(World& world, const std::string& current, const std::string& state) const
+{
+    StateReader in(current);
+    skipHead(in);
+    readChangedTiles(in, [&](int index, const Tile&) { world.tiles[index] = startTiles[index]; });
+    restoreOnto(world, state);
+}
+
+void PlayStateCodec::restoreOnto(World& world, const std::string& state) const
+{
     StateReader in(state);
     readPlayer(in, world);
     world.spawnCounter = static_cast<int>(in.number());
     world.random.state = in.word();
-    world.tiles = startTiles;
-    int index = -1;
-    for (std::uint32_t gap = in.number(); gap != 0; gap = in.number()) {
-        index += static_cast<int>(gap);
-        const Tile tile = readTile(in);
-        if (index < tileCount)
-            world.tiles[index] = tile;
-    }
+    readChangedTiles(in, [&](int index, const Tile& tile) { world.tiles[index] = tile; });
     world.enemies.clear();
     for (std::uint32_t count = in.number(); count > 0; --count)
         world.enemies.push_back(readEnemy(in));

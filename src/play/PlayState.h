@@ -33,15 +33,24 @@ public:
     // spawner is left are written alike, so that states the rules cannot
     // tell apart are one state for a search.
     std::string encodeForRules(const World& world) const;
+    // The same into a string whose memory is used again, for a search that
+    // encodes millions of states.
+    void encodeForRules(const World& world, std::string& into) const;
 
     // Takes a string this codec encoded; the world becomes exactly what it
     // was then (for a string of encodeForRules, with those things alike).
     void restore(World& world, const std::string& state) const;
+    // The same for a world that stands exactly where the string `current`
+    // (of encodeForRules) leaves it, but for the goals' looks, which no rule
+    // reads: only the tiles that either string holds are written.
+    void restore(World& world, const std::string& current, const std::string& state) const;
 
 private:
     enum class Detail { Everything, RulesOnly };
-    std::string encode(const World& world, Detail detail) const;
+    void encode(const World& world, Detail detail, std::string& into) const;
     bool spawnerLeft(const World& world) const;
+    // Everything but the tiles that the string leaves as loaded.
+    void restoreOnto(World& world, const std::string& state) const;
 
     std::array<Tile, tileCount> startTiles;
     // Play never makes a spawner, so these are the only cells to look at.

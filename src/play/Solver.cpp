@@ -53,7 +53,7 @@ private:
     // way to a new state.
     std::optional<std::vector<PlayAction>> expand(std::uint32_t state)
     {
-        const std::string from(store.at(state));
+        from.assign(store.at(state));
         std::optional<std::vector<PlayAction>> win;
         successors.forEach(from, [&](const Successor& next) {
             if (next.outcome == LevelState::Won) {
@@ -80,6 +80,8 @@ private:
     std::size_t maxStates;
     StateStore store;
     SearchWatch* watch;
+    // The state being expanded, copied out of the store, which grows meanwhile.
+    std::string from;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/FieldMechanics.h"
 #include "play/Outcome.h"
 #include "play/PlayActions.h"
 #include "play/PlayState.h"
@@ -28,7 +29,9 @@ struct Successor {
 // for nothing, so nothing is lost by keeping to the inner field.
 class SuccessorGenerator {
 public:
-    explicit SuccessorGenerator(const World& start) : world(start), codec(start) {}
+    explicit SuccessorGenerator(const World& start) : world(start), codec(start), machinery(findMachinery(start))
+    {
+    }
 
     // The start's position, encoded as the successors are.
     std::string encode(const World& position) const { return codec.encodeForRules(position); }
@@ -48,13 +51,14 @@ public:
                 worldIsAtFrom = true;
                 if (!aimsInsideField(action))
                     continue;
-                playAction(world, quiet, action);
+                playAction(world, quiet, action, machinery);
                 const LevelState outcome = levelState(world);
                 bool changed = true;
                 if (outcome == LevelState::Playing) {
-                    reached = codec.encodeForRules(world);
+                    codec.encodeForRules(world, reached);
                     changed = reached != from;
                 }
+                standsAt(outcome == LevelState::Playing ? &reached : nullptr);
                 worldIsAtFrom = outcome == LevelState::Playing && !changed;
                 if (!visit(Successor{action, outcome, reached, changed}))
                     return;
@@ -65,11 +69,18 @@ public:
 private:
     bool aimsInsideField(PlayAction action) const;
     void restore(const std::string& state);
+    // Remembers where the world stands: at that encoding, or unknown.
+    void standsAt(const std::string* state);
 
     // The generator's own copy, restored to each position it plays from.
     World world;
     PlayStateCodec codec;
+    // Play keeps the plates, gates and lifts where they are.
+    Machinery machinery;
     // A search hears and shows nothing.
     RuleOutput quiet;
     std::string reached;
+    // The encoding the world stands at, so that a restore writes only the
+    // tiles that differ; empty when that is not known (the level ended).
+    std::string worldAt;
 };

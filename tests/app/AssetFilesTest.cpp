@@ -2,20 +2,15 @@
 #include "support/GameHarness.h"
 #include "support/HostileFiles.h"
 #include "support/LevelBytes.h"
+#include "support/OnDisplay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class AssetFiles : public GameHarness {
+class AssetFiles : public WithPictures<GameHarness> {
 protected:
     bool startsGameInSetUp() const override { return false; }
-    Headless setup() const override
-    {
-        Headless withAssets = GameHarness::setup();
-        withAssets.pictures = Headless::Pictures::Loaded;
-        return withAssets;
-    }
     void prepareLevelFolder() override
     {
         writeLevel("1", LevelBytes().set(9, 9, "00b"));

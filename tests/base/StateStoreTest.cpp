@@ -12,6 +12,7 @@ using Insertion = StateStore::Insertion;
 TEST(StateStore, NumbersNewStringsInOrderAndKnowsEqualOnes)
 {
     StateStore store;
+    EXPECT_EQ(store.find("ab"), std::nullopt);
     EXPECT_EQ(store.insert("ab"), Insertion::Added);
     EXPECT_EQ(store.insert(std::string("a\0b", 3), 0, 'd'), Insertion::Added);  // bytes, not C strings
     EXPECT_EQ(store.insert("", 1, 'X'), Insertion::Added);
@@ -29,6 +30,10 @@ TEST(StateStore, NumbersNewStringsInOrderAndKnowsEqualOnes)
     EXPECT_EQ(store.letterOf(2), 'X');
     EXPECT_EQ(store.parentOf(0), 0u);
     EXPECT_EQ(store.letterOf(3), 'w');
+    // Found by its bytes, under the number it came with.
+    EXPECT_EQ(store.find(std::string("a\0b", 3)), 1u);
+    EXPECT_EQ(store.find(""), 2u);
+    EXPECT_EQ(store.find("abc"), std::nullopt);
 }
 
 TEST(StateStore, KeepsEveryStringThroughGrowthAndStringsLongerThanABlock)
@@ -45,6 +50,7 @@ TEST(StateStore, KeepsEveryStringThroughGrowthAndStringsLongerThanABlock)
         EXPECT_EQ(store.at(static_cast<std::uint32_t>(i)), kept[i]);
         EXPECT_EQ(store.parentOf(static_cast<std::uint32_t>(i)), i / 2);
         EXPECT_EQ(store.insert(kept[i]), Insertion::Known);
+        EXPECT_EQ(store.find(kept[i]), i);
     }
     EXPECT_EQ(store.size(), kept.size());
     EXPECT_FALSE(store.isFull());

@@ -4,6 +4,7 @@
 #include "game/LevelInPlay.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
+#include "support/OnDisplay.h"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <algorithm>
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-using FrameDrawer = void (*)(const Game&, sf::RenderTarget&);
-
-sf::Image frameDrawnBy(const Game& game, FrameDrawer draw)
-{
-    sf::RenderTexture frame;
-    frame.create(static_cast<unsigned>(game.layout.W), static_cast<unsigned>(game.layout.H));
-    draw(game, frame);
-    frame.display();
-    return frame.getTexture().copyToImage();
-}
 
 // Empty when the two images are equal, else where they first differ and how
 // many pixels do.
@@ -96,12 +86,11 @@ std::ostream& operator<<(std::ostream& out, const FrameCase& c)
     return out << c.width << "x" << c.height << " screen " << c.screen << (c.midGlide ? " mid-glide" : " at rest");
 }
 
-class BatchedFrame : public GameHarness, public ::testing::WithParamInterface<FrameCase> {
+class BatchedFrame : public WithPictures<GameHarness>, public ::testing::WithParamInterface<FrameCase> {
 protected:
     Headless setup() const override
     {
-        Headless headless = GameHarness::setup();
-        headless.pictures = Headless::Pictures::Loaded;
+        Headless headless = WithPictures<GameHarness>::setup();
         headless.width = GetParam().width;
         headless.height = GetParam().height;
         return headless;
@@ -154,8 +143,8 @@ TEST_P(BatchedFrame, MatchesTheFrameDrawnSpriteBySprite)
     addWhatOnlyPlayMakes();
     runPasses();
 
-    const sf::Image batched = frameDrawnBy(*game, drawFrame);
-    const sf::Image spriteBySprite = frameDrawnBy(*game, drawFrameSpriteBySprite);
+    const sf::Image batched = ::drawnFrame(*game, drawFrame);
+    const sf::Image spriteBySprite = ::drawnFrame(*game, drawFrameSpriteBySprite);
     EXPECT_EQ(differences(batched, spriteBySprite), "");
 }
 
@@ -166,15 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FrameCase{1920, 1080, Play, false}, FrameCase{1280, 720, Play, false},
                       FrameCase{1280, 720, Editor, false}, FrameCase{1280, 720, MainMenu, false}));
 
+// The harness's game has no pictures; the frames are drawn on the display.
 class BatchedFrameWithoutPictures : public GameHarness {
 protected:
-    Headless setup() const override
-    {
-        Headless headless = GameHarness::setup();
-        headless.pictures = Headless::Pictures::None;
-        return headless;
-    }
-
     void prepareLevelFolder() override { writeLevel("1", busyLevel()); }
 };
 
@@ -183,15 +166,14 @@ TEST_F(BatchedFrameWithoutPictures, DrawsThePlainShapesOfTheFrameDrawnSpriteBySp
 {
     game->ui.screen = Play;
     updateFieldMechanics(*game);
-    EXPECT_EQ(differences(frameDrawnBy(*game, drawFrame), frameDrawnBy(*game, drawFrameSpriteBySprite)), "");
+    EXPECT_EQ(differences(drawnFrame(*game, drawFrame), drawnFrame(*game, drawFrameSpriteBySprite)), "");
 }
 
-class FieldBatchOfAtlasSprites : public GameHarness {
+class FieldBatchOfAtlasSprites : public WithPictures<GameHarness> {
 protected:
     Headless setup() const override
     {
-        Headless headless = GameHarness::setup();
-        headless.pictures = Headless::Pictures::Loaded;
+        Headless headless = WithPictures<GameHarness>::setup();
         headless.level.clear();
         return headless;
     }

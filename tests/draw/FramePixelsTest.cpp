@@ -1,5 +1,6 @@
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
+#include "support/OnDisplay.h"
 #include "view/AtlasCells.h"
 
 namespace {

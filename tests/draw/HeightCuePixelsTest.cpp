@@ -1,6 +1,7 @@
 #include "base/LayoutScale.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
+#include "support/OnDisplay.h"
 
 #include <cmath>
 #include <functional>

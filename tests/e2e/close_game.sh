@@ -3,26 +3,14 @@
 # would and checks that it ends with status 0: close_game.sh GAME escape|corner|motion
 # "motion" sends Escape behind some seconds' worth of pointer motion from a
 # fast mouse; the game must still see the key at once. Taking one motion
-# event per frame it would need well over the minute allowed below.
+# event per frame it would need well over the minute it is given to end.
 set -u
 game=$(realpath "$1")
 how=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-ln -s "$source_dir/assets" "$work/assets"
-ln -s "$source_dir/sounds" "$work/sounds"
-cp -r "$source_dir/level" "$work/level"
-cd "$work"
+source "$(dirname "$0")/common.sh"
+copy_shipped_levels
 
-LD_PRELOAD="${QUELMARSH_GAME_PRELOAD:-}" "$game" 2>"$work/stderr.log" &
-pid=$!
-# --sync waits until the window exists; no fixed sleeps.
-if ! timeout 60 xdotool search --sync --onlyvisible --name "^Quelmarsh$" >/dev/null; then
-    echo "the game window did not appear" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-fi
+start_game
 case "$how" in
     escape) xdotool key Escape ;;
     corner)
@@ -35,20 +23,6 @@ case "$how" in
         done
         xdotool "${moves[@]}" key Escape ;;
 esac
-if ! timeout 60 tail --pid="$pid" -f /dev/null; then
-    echo "the game did not end" >&2
-    kill -9 "$pid" 2>/dev/null
-    exit 1
-fi
-wait "$pid"
-status=$?
-if [ "$status" -ne 0 ]; then
-    echo "the game ended with status $status" >&2
-    cat "$work/stderr.log" >&2
-    exit 1
-fi
-if grep -q "Could not load level" "$work/stderr.log"; then
-    echo "a shipped level failed to load" >&2
-    exit 1
-fi
+expect_clean_end
+grep -q "Could not load level" "$work/stderr.log" && fail "a shipped level failed to load"
 echo "closed by $how with status 0"

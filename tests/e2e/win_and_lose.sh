@@ -8,14 +8,8 @@
 set -u
 game=$(realpath "$1")
 screen_colour=$(realpath "$2")
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-ln -s "$source_dir/assets" "$work/assets"
-ln -s "$source_dir/sounds" "$work/sounds"
-mkdir "$work/level"
-cd "$work"
+source "$(dirname "$0")/common.sh"
+mkdir level
 
 # Ground everywhere; the player at (17, 12), a land enemy two cells to the
 # left and a goal two cells to the right, all on one row.
@@ -25,12 +19,6 @@ cells[12 * 35 + 17]=00b
 cells[12 * 35 + 15]=00O
 cells[12 * 35 + 19]=00o
 printf '%s' "${cells[@]}" 3 00000 >level/1.txt
-
-fail() {
-    echo "$1" >&2
-    cat "$work/stderr.log" >&2
-    exit 1
-}
 
 # Places on the screen at 1920 x 1080, where the layout's scale is 1.
 result_text=(660 120 600 100)
@@ -47,17 +35,7 @@ shows_no_result() { (($(pixels 255 0 0 "${result_text[@]}") == 0 && $(pixels 0 2
 shows_menu() { (($(pixels 80 80 80 "${menu_left_arrow[@]}") > 5000)); }
 shows_no_menu() { (($(pixels 80 80 80 "${menu_left_arrow[@]}") < 100)); }
 
-# Every reading is a fresh frame of the running game; it gets a minute to
-# show what is expected.
-wait_until() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + 60))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "the game did not show $what"
-    done
-}
-
+# Every reading (see wait_until) is a fresh frame of the running game.
 # The game takes the pointer's position when it handles a click, so the
 # pointer stays on a button until the game has shown the click's effect.
 click_and_wait() {
@@ -72,9 +50,7 @@ play_keys() {
     xdotool key "$@"
 }
 
-LD_PRELOAD="${QUELMARSH_GAME_PRELOAD:-}" "$game" 2>"$work/stderr.log" &
-pid=$!
-timeout 60 xdotool search --sync --onlyvisible --name "^Quelmarsh$" >/dev/null || fail "the game window did not appear"
+start_game
 wait_until "the menu at start" shows_menu
 click_and_wait "${play_button[@]}" "the level after \"Level spielen\"" shows_no_menu
 
@@ -91,9 +67,5 @@ click_and_wait "${result_menu_button[@]}" "the menu after \"Hauptmenu\"" shows_m
 shows_no_result || fail "the result text stayed over the menu"
 
 xdotool key Escape
-timeout 60 tail --pid="$pid" -f /dev/null || fail "the game did not end"
-wait "$pid"
-status=$?
-pid=
-((status == 0)) || fail "the game ended with status $status"
+expect_clean_end
 echo "lost, restarted, won and back to the menu"

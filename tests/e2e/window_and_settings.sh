@@ -7,21 +7,9 @@
 #   window_and_settings.sh GAME
 set -u
 game=$(realpath "$1")
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-ln -s "$source_dir/assets" "$work/assets"
-ln -s "$source_dir/sounds" "$work/sounds"
-cp -r "$source_dir/level" "$work/level"
-cd "$work"
-
-fail() {
-    echo "$1" >&2
-    cat "$work/stderr.log" >&2
-    [ -f settings.txt ] && cat settings.txt >&2
-    exit 1
-}
+source "$(dirname "$0")/common.sh"
+copy_shipped_levels
+shown_on_failure=(settings.txt)
 
 # Where the game's window is and how large, as "X,Y WIDTHxHEIGHT"; a switch
 # makes it anew, so it is looked up every time. The place counts too: the
@@ -36,35 +24,16 @@ window_place() {
 shows_window() { [ "$(window_place)" = "$1" ]; }
 remembers() { grep -qx "$1" settings.txt 2>/dev/null; }
 
-# Each state gets a minute to show.
-wait_until() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + 60))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "the game did not show $what"
-    done
-}
-
-start() {
-    LD_PRELOAD="${QUELMARSH_GAME_PRELOAD:-}" "$game" "$@" 2>"$work/stderr.log" &
-    pid=$!
-}
-
 finish() {
     xdotool key Escape
-    timeout 60 tail --pid="$pid" -f /dev/null || fail "the game did not end"
-    wait "$pid"
-    local status=$?
-    pid=
-    [ "$status" -eq 0 ] || fail "the game ended with status $status"
+    expect_clean_end
 }
 
 # The effects' "+" of the main menu in a 1280 x 720 window centred on the
 # screen: at (456, 383) in the window, whose scale is 2/3.
 louder_effects=(776 563)
 
-start --window 1280x720
+start_game --window 1280x720
 wait_until "a 1280 x 720 window in the middle" shows_window "320,180 1280x720"
 xdotool mousemove 960 540
 xdotool key F11
@@ -78,7 +47,7 @@ xdotool mousemove "${louder_effects[@]}" click 1
 wait_until "louder effects remembered" remembers "effects 60"
 finish
 
-start
+start_game
 wait_until "the remembered window in the middle" shows_window "320,180 1280x720"
 xdotool mousemove "${louder_effects[@]}" click 1
 wait_until "the remembered volume made louder" remembers "effects 70"

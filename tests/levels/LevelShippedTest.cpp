@@ -88,6 +88,9 @@ std::string firstDifference(const std::string& written, const std::string& shipp
 TEST_F(LevelShippedTest, EveryShippedFileSavedAfterLoadingIsByteIdentical)
 {
     namespace fs = std::filesystem;
+    // Every level of the index and the six presets, and no file beside them;
+    // counted before saving, which adds the presets to the index.
+    const int shipped = static_cast<int>(readLevelIndex().size()) + 6;
     int files = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(sourceDir() / "level")) {
         const fs::path path = entry.path();
@@ -102,5 +105,5 @@ TEST_F(LevelShippedTest, EveryShippedFileSavedAfterLoadingIsByteIdentical)
         ASSERT_EQ(saveLevel(*game, name), SaveOutcome::Saved);
         EXPECT_EQ(firstDifference(*readWholeFile("level/" + name + ".txt"), *readWholeFile(path.string())), "");
     }
-    EXPECT_EQ(files, 26);
+    EXPECT_EQ(files, shipped);
 }

@@ -1,7 +1,8 @@
+#include "levels/LevelFiles.h"
 #include "levels/Replay.h"
 #include "play/SearchJob.h"
 #include "support/LevelBytes.h"
-#include "support/PlayField.h"
+#include "support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -19,8 +20,8 @@ private:
     std::size_t asked = 0;
 };
 
-// From the source tree: the suite runs in folders of its own.
-World bigLevel() { return worldInPlay(shippedLevel("Eismeer")); }
+// From the source tree, since the suite runs in the build folder.
+World bigLevel() { return worldInPlay(readWholeFile((sourceDir() / "level" / "Eismeer.txt").string()).value_or("")); }
 
 } // namespace
 

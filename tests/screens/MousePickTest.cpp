@@ -3,6 +3,7 @@
 #include "base/LayoutScale.h"
 #include "screens/FieldPointer.h"
 #include "support/GameHarness.h"
+#include "support/OnDisplay.h"
 
 #include <set>
 #include <utility>
@@ -76,9 +77,9 @@ TEST_F(MousePickTest, HoverMovesToTheStandingPointOfThePickedCell)
     EXPECT_EQ(game->view.field.hoverPoint, positionOf(2, 3) - sf::Vector2f(0, 7));
 }
 
-using Desktop2560x1440MousePick = GameHarness;
-using Desktop1280x720MousePick = GameHarness;
-using Desktop1280x1024MousePick = GameHarness;
+using Desktop2560x1440MousePick = OnDisplay<GameHarness>;
+using Desktop1280x720MousePick = OnDisplay<GameHarness>;
+using Desktop1280x1024MousePick = OnDisplay<GameHarness>;
 
 TEST_F(Desktop2560x1440MousePick, EveryInnerCellAndNoOtherCanBePicked)
 {

@@ -2,6 +2,7 @@
 #include "screens/EditorFixture.h"
 #include "screens/Palette.h"
 #include "support/FieldCorners.h"
+#include "support/OnDisplay.h"
 
 #include <limits>
 
@@ -156,8 +157,8 @@ TEST_F(Palette, AGateClosingInTheEditorLeavesThePaintedLooksAlone)
 }
 
 namespace {
-using Desktop1280x720Palette = EditorFixture;
-using Desktop2560x1440Editor = EditorFixture;
+using Desktop1280x720Palette = OnDisplay<EditorFixture>;
+using Desktop2560x1440Editor = OnDisplay<EditorFixture>;
 } // namespace
 
 TEST_F(Desktop1280x720Palette, BandsScaleWithTheScreen)
@@ -176,7 +177,7 @@ TEST_F(Desktop1280x720Palette, BandsScaleWithTheScreen)
     }
 }
 
-using Desktop1280x720Editor = EditorFixture;
+using Desktop1280x720Editor = OnDisplay<EditorFixture>;
 
 TEST_F(Desktop1280x720Editor, EachInnerCornerCanBePainted)
 {

@@ -3,6 +3,7 @@
 
 #include "base/LayoutScale.h"
 #include "support/FieldCorners.h"
+#include "support/OnDisplay.h"
 #include "support/PlayField.h"
 #include "world/HexDirection.h"
 
@@ -194,7 +195,7 @@ TEST_F(PlayScreen, ButtonsAnswerOnlyToAPressOnThem)
     EXPECT_EQ(played(Effect::Click), 0);
 }
 
-using Desktop2560x1440PlayScreen = PlayField;
+using Desktop2560x1440PlayScreen = OnDisplay<PlayField>;
 
 // Below the grid is outside the field area, on this screen as on any other.
 TEST_F(Desktop2560x1440PlayScreen, BelowTheGridPressesAndKeysDoNothing)
@@ -238,7 +239,7 @@ TEST_F(Desktop2560x1440PlayScreen, PressesNearTheBorderRingAskForNothing)
     }
 }
 
-using Desktop1280x720PlayScreen = PlayField;
+using Desktop1280x720PlayScreen = OnDisplay<PlayField>;
 
 // On a small screen the field area shrinks with the grid, so every inner
 // cell can still be clicked.

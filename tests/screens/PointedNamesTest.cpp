@@ -6,6 +6,7 @@
 #include "base/TextCodec.h"
 #include "draw/ScreenSprites.h"
 #include "screens/EditorFixture.h"
+#include "support/OnDisplay.h"
 #include "support/PlayField.h"
 
 #include <SFML/Graphics/Image.hpp>

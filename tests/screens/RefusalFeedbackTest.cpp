@@ -1,6 +1,7 @@
 #include "base/LayoutScale.h"
 #include "play/PlayActions.h"
 #include "play/UndoHistory.h"
+#include "support/OnDisplay.h"
 #include "support/PlayField.h"
 #include "support/StateDump.h"
 

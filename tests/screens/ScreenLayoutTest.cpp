@@ -1,6 +1,7 @@
 #include "draw/ScreenSprites.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
+#include "support/OnDisplay.h"
 
 #include <vector>
 
@@ -36,7 +37,7 @@ void expectNoOverlaps(const Game& game)
     }
 }
 
-class ScreenLayout : public GameHarness {
+class ScreenLayout : public OnDisplay<GameHarness> {
 protected:
     void prepareLevelFolder() override { writeLevel("1", LevelBytes().set(17, 12, "00b")); }
 };

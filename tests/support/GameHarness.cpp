@@ -1,10 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "app/MainLoop.h"
-#include "draw/FrameRenderer.h"
 
-#include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Window/VideoMode.hpp>
 #include <fstream>
 
 void GameHarness::SetUp()
@@ -18,21 +15,13 @@ void GameHarness::TearDown() { game.reset(); }
 
 Headless GameHarness::setup() const
 {
-    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     Headless headless;
-    headless.pictures = Headless::Pictures::Blank;
-    headless.width = static_cast<float>(desktop.width);
-    headless.height = static_cast<float>(desktop.height);
     headless.level = "1";
     return headless;
 }
 
 void GameHarness::startGame()
 {
-    // Textures need SFML's shared graphics context, which goes away with the
-    // last texture; one texture kept for the whole run spares every test
-    // building a new context.
-    static const sf::Texture keepsTheContext;
     game.reset();
     game = std::make_unique<Game>(setup());
     auto scripted = std::make_unique<ScriptedInput>();
@@ -76,15 +65,6 @@ void GameHarness::typeText(const std::string& windows1252)
 {
     for (char c : windows1252)
         pass(scripted::textEntered(static_cast<unsigned char>(c)));
-}
-
-sf::Image GameHarness::drawnFrame()
-{
-    sf::RenderTexture frame;
-    frame.create(static_cast<unsigned>(game->layout.W), static_cast<unsigned>(game->layout.H));
-    drawFrame(*game, frame);
-    frame.display();
-    return frame.getTexture().copyToImage();
 }
 
 sf::Vector2i centreOf(const Button& button)

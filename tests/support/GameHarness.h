@@ -6,12 +6,11 @@
 #include "view/FieldView.h"
 
 #include <gtest/gtest.h>
-#include <SFML/Graphics/Image.hpp>
 #include <memory>
 #include <string>
 
-// A real Game without a window, built at the size of the test's display in a
-// private working folder whose assets/ and sounds/ are the generated ones and
+// A real Game without a window, pictures or display, built at 1920 x 1080 in
+// a private working folder whose assets/ and sounds/ are the generated ones and
 // whose level/ folder holds only what the test puts there; level "1" is
 // loaded as at start-up. Input comes from a script that goes through the
 // same event prologue as the window's events, and a pass runs the screen step
@@ -27,7 +26,8 @@ protected:
     // Builds the game; SetUp does it unless startsGameInSetUp() says otherwise.
     void startGame();
     virtual bool startsGameInSetUp() const { return true; }
-    // How the game is built; tests that look at pixels ask for the assets.
+    // How the game is built; tests that need a display (support/OnDisplay.h)
+    // ask for pictures and the display's size.
     virtual Headless setup() const;
     // Levels to write before the game starts (level "1" is loaded at start-up).
     virtual void prepareLevelFolder() {}
@@ -39,9 +39,6 @@ protected:
     void clickAt(int x, int y, sf::Mouse::Button button = sf::Mouse::Left);
     void clickOn(const Button& button, sf::Mouse::Button which = sf::Mouse::Left);
     void typeText(const std::string& windows1252);
-
-    // The frame the game would show now, drawn into a render texture.
-    sf::Image drawnFrame();
 
     Tile& tile(int col, int row) { return game->world.tileAt(col, row); }
     // Where a cell's sprites are drawn at the game's layout, where what stands
@@ -70,19 +67,6 @@ protected:
     TempWorkDir workDir;
     std::unique_ptr<Game> game;
     ScriptedInput* input = nullptr;
-};
-
-// A fixture whose game has the generated pictures and the font loaded, for
-// tests that look at pixels or measure text.
-template <typename Fixture>
-class WithPictures : public Fixture {
-protected:
-    Headless setup() const override
-    {
-        Headless withAssets = Fixture::setup();
-        withAssets.pictures = Headless::Pictures::Loaded;
-        return withAssets;
-    }
 };
 
 // The centre of a button's body.

@@ -1,6 +1,7 @@
 #include "levels/FieldPicture.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"
+#include "support/OnDisplay.h"
 
 #include <SFML/Graphics/Rect.hpp>
 #include <vector>

@@ -278,9 +278,14 @@ TEST_F(LevelTool, HelpDescribesEveryCommand)
     const ToolRun run = runTool({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* part : {"check FILE...", "render FILE OUT.png [--scale S]", "play FILE SEQUENCE",
-                             "solve FILE [--max-states N] [--max-memory MB]", "preset_", "Exit status"})
+                             "solve FILE [--max-states N] [--max-memory MB]", "analyse FILE [--max-states N]",
+                             "preset_", "Exit status"})
         EXPECT_TRUE(contains(run.out, part)) << part;
     EXPECT_EQ(run.err, "");
+    // Every key analyse prints is explained.
+    for (const char* key : {"shortest", "reachable", "won, lost", "dead_ends", "dead_end_share", "decision_points",
+                            "straight_share", "complete"})
+        EXPECT_TRUE(contains(run.out, std::string("      ") + key + " ")) << key;
 }
 
 namespace {
@@ -341,6 +346,13 @@ TEST_F(LevelTool, PlayRefusesForeignLettersAndMissingFiles)
 }
 
 namespace {
+
+// A corridor of rock: the player, one cell, the goal. In play: the start and
+// the cell next to the goal, which wins.
+LevelBytes corridorToTheGoal() { return LevelBytes("00e", '9').set(5, 5, "00b").set(6, 5, "00c").set(7, 5, "00o"); }
+
+// Three cells walled in by rock, the goal beyond: three dead ends.
+LevelBytes walledIn() { return LevelBytes("00e", '9').set(5, 5, "00b").set(6, 5, "00c").set(7, 5, "00c").set(9, 5, "00o"); }
 
 // Rock everywhere but a few cells. Row 5 holds an armed trap, the player and
 // a way up-right to the goal at (8, 4); an enemy at (5, 3) can leave its
@@ -428,16 +440,11 @@ TEST_F(LevelTool, SolveFollowsTheEnemiesRandomStepsOfTheLevelsSeed)
 
 TEST_F(LevelTool, SolveSaysWhenNoSequenceWinsOrNoneWasFoundWithinTheBound)
 {
-    // Three cells walled in by rock, the goal beyond.
-    const std::string walledIn =
-        writeLevel("walled", LevelBytes("00e", '9').set(5, 5, "00b").set(6, 5, "00c").set(7, 5, "00c").set(9, 5, "00o"));
-    const ToolRun none = runTool({"solve", walledIn});
+    const ToolRun none = runTool({"solve", writeLevel("walled", walledIn())});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "no winning sequence exists: all 3 states explored\n");
 
-    // A corridor of rock: the player, one cell, the goal.
-    const std::string corridor =
-        writeLevel("corridor", LevelBytes("00e", '9').set(5, 5, "00b").set(6, 5, "00c").set(7, 5, "00o"));
+    const std::string corridor = writeLevel("corridor", corridorToTheGoal());
     const ToolRun bounded = runTool({"solve", corridor, "--max-states", "1"});
     EXPECT_EQ(bounded.status, 1);
     EXPECT_EQ(bounded.out, "no winning sequence found within the bound: 1 state explored\n");
@@ -463,7 +470,75 @@ TEST_F(LevelTool, SolveStopsAtItsMemoryBoundOnALevelWithManyEnemies)
     EXPECT_EQ(runTool({"solve", writeLevel("two", twoStepsToTheGoal()), "--max-memory", "1"}).status, 0);
 }
 
-TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
+TEST_F(LevelTool, SolveAfterASequenceSearchesOnFromWhereItLeads)
+{
+    struct Case {
+        std::string name;
+        LevelBytes level;
+        std::string after;
+        std::size_t length;
+    };
+    // Once the trap is taken, four actions remain; a step toward the goal
+    // leaves one.
+    const Case cases[] = {
+        {"two", twoStepsToTheGoal(), "d", 1},
+        {"trap", trapBeforeTheEnemy(), "a", 4},
+        {"trap", trapBeforeTheEnemy(), "", 5},
+    };
+    for (const Case& c : cases) {
+        const std::string level = writeLevel(c.name, c.level);
+        const ToolRun run = runTool({"solve", level, "--after", c.after});
+        EXPECT_EQ(run.status, 0) << c.name << ' ' << c.after;
+        const std::vector<std::string> lines = linesOf(run.out);
+        ASSERT_EQ(lines.size(), 2u) << run.out;
+        EXPECT_EQ(lines[0].size(), c.length) << lines[0];
+        EXPECT_EQ(runTool({"play", level, c.after + lines[0]}).status, 0) << c.after << lines[0];
+    }
+    EXPECT_TRUE(contains(runTool({"--help"}).out, "[--after SEQUENCE]"));
+}
+
+TEST_F(LevelTool, SolveAfterASequenceThatEndedTheLevelSaysHowAndSearchesNothing)
+{
+    const std::string two = writeLevel("two", twoStepsToTheGoal());
+    const std::string trap = writeLevel("trap", trapBeforeTheEnemy());
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"solve", two, "--after", "dd"}, "won after 2 actions\n"},
+        {{"solve", "--after", "ddx", two}, "won after 2 actions\n1 more not played: the level had ended\n"},
+        {{"solve", trap, "--after", "ded"}, "lost after 2 actions\n1 more not played: the level had ended\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 1) << c.out;
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(LevelTool, SolveAfterRefusesWhatPlayRefuses)
+{
+    const std::string level = writeLevel("two", twoStepsToTheGoal());
+    struct Case {
+        std::vector<std::string> args;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{"solve", level, "--after"}, "--after needs a SEQUENCE"},
+        {{"solve", level, "--after", "dS"}, "letter 2 of the sequence, \"S\""},
+        {{"solve", "--after", "d"}, "solve needs one level FILE"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 2) << c.complaint;
+        EXPECT_TRUE(contains(run.err, c.complaint)) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(LevelTool, SolveAndAnalyseRefuseWhatTheyCannotDo)
 {
     const std::string level = writeLevel("two", twoStepsToTheGoal());
     struct Case {
@@ -485,6 +560,13 @@ TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
         {{"solve", level, "--max-memory", "65537"}, badMemory},
         {{"solve", level, "--max-memory", "1.5"}, badMemory},
         {{"solve", "level/missing.txt"}, "level/missing.txt: cannot be read: no such file"},
+        {{"analyse"}, "analyse needs one level FILE"},
+        {{"analyse", level, level}, "analyse needs one level FILE"},
+        {{"analyse", level, "--max-memory", "5"}, "analyse needs one level FILE"},
+        {{"analyse", level, "--max-states"}, badBound},
+        {{"analyse", level, "--max-states", "0"}, badBound},
+        {{"analyse", level, "--max-states", "20000001"}, badBound},
+        {{"analyse", "level/missing.txt"}, "level/missing.txt: cannot be read: no such file"},
     };
     for (const Case& c : cases) {
         const ToolRun run = runTool(c.args);
@@ -492,4 +574,40 @@ TEST_F(LevelTool, SolveRefusesWhatItCannotDo)
         EXPECT_TRUE(contains(run.err, c.complaint)) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+TEST_F(LevelTool, AnalysePrintsOneKeyAndValueALineAlwaysInTheSameOrder)
+{
+    struct Case {
+        std::string name;
+        LevelBytes level;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"corridor", corridorToTheGoal(),
+         "shortest: 2\nreachable: 3\nwon: 1\nlost: 0\ndead_ends: 0\ndead_end_share: 0.0000\n"
+         "decision_points: 0\nstraight_share: 0.5000\ncomplete: yes\n"},
+        {"walled", walledIn(),
+         "shortest: none\nreachable: 3\nwon: 0\nlost: 0\ndead_ends: 3\ndead_end_share: 1.0000\n"
+         "decision_points: 0\nstraight_share: 0.0000\ncomplete: yes\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool({"analyse", writeLevel(c.name, c.level)});
+        EXPECT_EQ(run.status, 0) << c.name;
+        EXPECT_EQ(run.out, c.out) << c.name;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(LevelTool, AnalyseBeyondItsBoundGivesLowerBoundsAndSaysSo)
+{
+    const std::string corridor = writeLevel("corridor", corridorToTheGoal());
+    // Only the start is kept; the step toward the goal leads out of the bound.
+    const ToolRun run = runTool({"analyse", "--max-states", "1", corridor});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "shortest: none\nreachable: 1\nwon: 0\nlost: 0\ndead_ends: 0\ndead_end_share: 0.0000\n"
+                       "decision_points: 0\nstraight_share: 0.0000\ncomplete: no\n");
+    EXPECT_EQ(run.err, "level/corridor.txt: more than 1 positions in play: the counts are lower bounds, dead ends "
+                       "only those proven\n");
+    EXPECT_EQ(runTool({"analyse", corridor, "--max-states", "2"}).status, 0);
 }

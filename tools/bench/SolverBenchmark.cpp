@@ -10,9 +10,13 @@
 // Needs no display. Run from the repository's root:
 //   build/tools/solver_bench
 // A level that finds no solution within the default bound reports 0 actions.
+// Analyse/ explores every position of each level within the analysis's
+// default bound, as the level tool's analyse does (complete is 1 when all
+// fit); the test suite analyses only the levels that fit a smaller bound.
 #include "levels/LevelFiles.h"
 #include "levels/LevelIndex.h"
 #include "levels/Replay.h"
+#include "play/Analysis.h"
 #include "play/Solver.h"
 #include "play/PlayState.h"
 #include "support/CrowdedLevel.h"
@@ -51,6 +55,20 @@ void solveOne(benchmark::State& state, const std::string& name)
     state.counters["peak_MB"] = peakMegabytes();
 }
 
+void analyseOne(benchmark::State& state, const std::string& name)
+{
+    const std::string bytes = levelBytes(name);
+    LevelAnalysis analysis;
+    for (auto _ : state)
+        analysis = analyseLevel(bytes, defaultAnalysisMaxStates);
+    const double positions = static_cast<double>(analysis.reachable);
+    state.counters["reachable"] = positions;
+    state.counters["complete"] = analysis.complete ? 1.0 : 0.0;
+    state.counters["shortest"] = static_cast<double>(analysis.shortest.value_or(0));
+    state.counters["positions_per_s"] = benchmark::Counter(positions, benchmark::Counter::kIsRate);
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
 constexpr std::size_t crowdedStates = 20000;
 
 void solveCrowded(benchmark::State& state, int enemies)
@@ -84,6 +102,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     for (const std::string& name : readLevelIndex()) {
         benchmark::RegisterBenchmark(("Solve/" + name).c_str(), solveOne, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("Analyse/" + name).c_str(), analyseOne, name)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
         benchmark::RegisterBenchmark(("LoadForPlayReference/" + name).c_str(), loadOneReference, name)

@@ -16,8 +16,10 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <iomanip>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -31,7 +33,8 @@ constexpr const char* usage =
     "usage: quelmarsh-levels check FILE...\n"
     "       quelmarsh-levels render FILE OUT.png [--scale S]\n"
     "       quelmarsh-levels play FILE SEQUENCE\n"
-    "       quelmarsh-levels solve FILE [--max-states N] [--max-memory MB]\n"
+    "       quelmarsh-levels solve FILE [--max-states N] [--max-memory MB] [--after SEQUENCE]\n"
+    "       quelmarsh-levels analyse FILE [--max-states N]\n"
     "       quelmarsh-levels --help | --version\n";
 
 constexpr const char* help =
@@ -58,17 +61,49 @@ constexpr const char* help =
     "    ring, which lies outside the field, that does nothing). Prints won,\n"
     "    lost or unfinished and the number of actions taken; the letters after\n"
     "    the level has ended are not played. Exit status 0 only when won.\n"
-    "solve FILE [--max-states N] [--max-memory MB]\n"
+    "solve FILE [--max-states N] [--max-memory MB] [--after SEQUENCE]\n"
     "    Searches a shortest winning sequence with the game's own rules and\n"
     "    prints it alone on the first line, as play takes it, and the number\n"
-    "    of actions and of states explored on the second. Keeps at most N\n"
+    "    of actions and of states explored on the second. With --after it\n"
+    "    searches from where the letters of SEQUENCE lead, read as play reads\n"
+    "    them, and the sequence printed goes on from there; when SEQUENCE ends\n"
+    "    the level it prints won or lost and after how many actions, as play\n"
+    "    does, and searches nothing. Keeps at most N\n"
     "    states (default 2000000, at most 20000000) in at most MB megabytes\n"
     "    (default 1024, at most 65536). A state takes its encoding, about 10\n"
     "    bytes and 2 or 3 more for each enemy, and 40 to 75 bytes of table\n"
     "    and links: about 100 bytes without enemies, 425 with 175. A search\n"
     "    that takes more than a few seconds reports its depth, states and\n"
     "    memory on stderr about once a second. Exit status 1 when no winning\n"
-    "    sequence was found among the states kept.\n";
+    "    sequence was found among the states kept or the level had ended.\n"
+    "analyse FILE [--max-states N]\n"
+    "    Explores every position reachable from the level's start, with the\n"
+    "    rules and states of solve, and prints what it found, one \"key: value\"\n"
+    "    a line, always these keys in this order:\n"
+    "      shortest         length of a shortest winning sequence, or none\n"
+    "      reachable        positions reached, the start and the ended ones\n"
+    "                       included\n"
+    "      won, lost        positions ended by a win, by a loss. A win changes\n"
+    "                       nothing but that the level ended, so each position\n"
+    "                       won from counts once, however many goals it has; a\n"
+    "                       loss counts once for the player, field and enemies\n"
+    "                       it leaves, whichever action led there\n"
+    "      dead_ends        positions not ended from which no win can be\n"
+    "                       reached (also one where no action changes anything)\n"
+    "      dead_end_share   dead_ends among the positions not ended\n"
+    "                       (reachable - won - lost), from 0 to 1\n"
+    "      decision_points  positions the shortest sequence (the one solve\n"
+    "                       prints) is played from where another action loses\n"
+    "                       or leads into a dead end\n"
+    "      straight_share   actions of that sequence that repeat the action\n"
+    "                       before, among all its actions (0 without one)\n"
+    "      complete         yes when every position fit within the bound\n"
+    "    Keeps at most N positions not ended (default 200000, at most\n"
+    "    20000000), each with its links, about 120 to 140 bytes on the\n"
+    "    campaign's levels. With complete: no the counts are lower bounds:\n"
+    "    only the positions kept count, only those proven dead are dead ends,\n"
+    "    and shortest is none when no win lay among them; stderr says so too,\n"
+    "    and the exit status is 1.\n";
 
 // The bytes of a file, or why they cannot be had.
 struct FileBytes {
@@ -323,6 +358,15 @@ const char* stateName(LevelState state)
     return "unfinished";
 }
 
+// How a replay ended, as play prints it.
+void printReplayEnd(const ReplayEnd& end, std::size_t actions, std::ostream& out)
+{
+    out << stateName(end.state) << " after " << counted(static_cast<std::size_t>(end.actionsTaken), "action") << '\n';
+    const std::size_t untaken = actions - static_cast<std::size_t>(end.actionsTaken);
+    if (untaken > 0)
+        out << untaken << " more not played: the level had ended\n";
+}
+
 int playLevel(const std::string& file, const std::vector<PlayAction>& actions, std::ostream& out, std::ostream& err)
 {
     const std::optional<std::string> level = readLevelBytes(file, err);
@@ -331,17 +375,46 @@ int playLevel(const std::string& file, const std::vector<PlayAction>& actions, s
     World world = worldInPlay(*level);
     RuleOutput quiet;
     const ReplayEnd end = replay(world, quiet, actions);
-    out << stateName(end.state) << " after " << counted(static_cast<std::size_t>(end.actionsTaken), "action") << '\n';
-    const std::size_t untaken = actions.size() - static_cast<std::size_t>(end.actionsTaken);
-    if (untaken > 0)
-        out << untaken << " more not played: the level had ended\n";
+    printReplayEnd(end, actions.size(), out);
     return end.state == LevelState::Won ? exitClean : exitProblems;
 }
 
 struct SolveRequest {
     std::string level;
     SolveBounds bounds;
+    // Played before the search, which starts where they lead.
+    std::vector<PlayAction> after;
 };
+
+struct AnalyseRequest {
+    std::string level;
+    std::size_t maxStates = defaultAnalysisMaxStates;
+};
+
+constexpr const char* afterOption = "--after";
+
+// Takes --after and its SEQUENCE, read as play reads its own, out of the
+// operands; the others are left for the options in common.
+std::optional<std::vector<std::string>> takeAfter(const std::vector<std::string>& operands,
+                                                  std::vector<PlayAction>& after, std::string& complaint)
+{
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        if (operands[i] != afterOption) {
+            rest.push_back(operands[i]);
+            continue;
+        }
+        if (i + 1 >= operands.size()) {
+            complaint = std::string(afterOption) + " needs a SEQUENCE";
+            return std::nullopt;
+        }
+        std::optional<std::vector<PlayAction>> actions = readSequence(operands[++i], complaint);
+        if (!actions)
+            return std::nullopt;
+        after = std::move(*actions);
+    }
+    return rest;
+}
 
 // A whole number from 1 to the largest, digits only.
 std::optional<std::size_t> readWholeNumber(const std::string& text, std::size_t largest)
@@ -354,34 +427,44 @@ std::optional<std::size_t> readWholeNumber(const std::string& text, std::size_t 
     return number;
 }
 
-struct SolveOption {
+template <typename Request>
+struct NumberOption {
     const char* name;
     std::size_t largest;
     const char* what;
-    void (*set)(SolveBounds& bounds, std::size_t value);
+    void (*set)(Request& request, std::size_t value);
 };
 
-const SolveOption solveOptions[] = {
+const NumberOption<SolveRequest> solveOptions[] = {
     {"--max-states", largestMaxStates, "a whole number",
-     [](SolveBounds& bounds, std::size_t count) { bounds.maxStates = count; }},
+     [](SolveRequest& request, std::size_t count) { request.bounds.maxStates = count; }},
     {"--max-memory", largestMaxMegabytes, "a number of megabytes",
-     [](SolveBounds& bounds, std::size_t megabytes) { bounds.maxBytes = megabytes << 20; }},
+     [](SolveRequest& request, std::size_t megabytes) { request.bounds.maxBytes = megabytes << 20; }},
 };
 
-const SolveOption* solveOptionNamed(const std::string& name)
+const NumberOption<AnalyseRequest> analyseOptions[] = {
+    {"--max-states", largestMaxStates, "a whole number",
+     [](AnalyseRequest& request, std::size_t count) { request.maxStates = count; }},
+};
+
+template <typename Request, std::size_t count>
+const NumberOption<Request>* optionNamed(const NumberOption<Request> (&options)[count], const std::string& name)
 {
-    for (const SolveOption& option : solveOptions)
+    for (const NumberOption<Request>& option : options)
         if (name == option.name)
             return &option;
     return nullptr;
 }
 
-std::optional<SolveRequest> readSolveRequest(const std::vector<std::string>& operands, std::string& complaint)
+// One level FILE with the command's options before, between or after it.
+template <typename Request, std::size_t count>
+std::optional<Request> readLevelRequest(const std::string& command, const NumberOption<Request> (&options)[count],
+                                        const std::vector<std::string>& operands, std::string& complaint)
 {
-    SolveRequest request;
+    Request request;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < operands.size(); ++i) {
-        const SolveOption* option = solveOptionNamed(operands[i]);
+        const NumberOption<Request>* option = optionNamed(options, operands[i]);
         if (!option) {
             files.push_back(operands[i]);
             continue;
@@ -393,10 +476,10 @@ std::optional<SolveRequest> readSolveRequest(const std::vector<std::string>& ope
                         std::to_string(option->largest);
             return std::nullopt;
         }
-        option->set(request.bounds, *value);
+        option->set(request, *value);
     }
     if (files.size() != 1) {
-        complaint = "solve needs one level FILE";
+        complaint = command + " needs one level FILE";
         return std::nullopt;
     }
     request.level = files[0];
@@ -408,8 +491,15 @@ int solveFile(const SolveRequest& request, std::ostream& out, std::ostream& err)
     const std::optional<std::string> level = readLevelBytes(request.level, err);
     if (!level)
         return exitTrouble;
+    World start = worldInPlay(*level);
+    RuleOutput quiet;
+    const ReplayEnd end = replay(start, quiet, request.after);
+    if (end.state != LevelState::Playing) {
+        printReplayEnd(end, request.after.size(), out);
+        return exitProblems;
+    }
     SearchProgress progress(err, request.bounds.maxBytes);
-    const SolveResult result = solveLevel(*level, request.bounds, &progress);
+    const SolveResult result = solveFrom(start, request.bounds, &progress);
     const std::string explored = counted(result.statesExplored, "state") + " explored";
     if (result.solution) {
         out << writeSequence(*result.solution) << '\n'
@@ -423,6 +513,36 @@ int solveFile(const SolveRequest& request, std::ostream& out, std::ostream& err)
             << " MB: " << explored << '\n';
     else
         out << "no winning sequence found within the bound: " << explored << '\n';
+    return exitProblems;
+}
+
+// The share with four places, as scripts read it.
+std::string share(double value)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(4) << value;
+    return text.str();
+}
+
+int analyseFile(const AnalyseRequest& request, std::ostream& out, std::ostream& err)
+{
+    const std::optional<std::string> level = readLevelBytes(request.level, err);
+    if (!level)
+        return exitTrouble;
+    const LevelAnalysis analysis = analyseLevel(*level, request.maxStates);
+    out << "shortest: " << (analysis.shortest ? std::to_string(*analysis.shortest) : "none") << '\n'
+        << "reachable: " << analysis.reachable << '\n'
+        << "won: " << analysis.won << '\n'
+        << "lost: " << analysis.lost << '\n'
+        << "dead_ends: " << analysis.deadEnds << '\n'
+        << "dead_end_share: " << share(analysis.deadEndShare) << '\n'
+        << "decision_points: " << analysis.decisionPoints << '\n'
+        << "straight_share: " << share(analysis.straightShare) << '\n'
+        << "complete: " << (analysis.complete ? "yes" : "no") << '\n';
+    if (analysis.complete)
+        return exitClean;
+    err << request.level << ": more than " << request.maxStates
+        << " positions in play: the counts are lower bounds, dead ends only those proven\n";
     return exitProblems;
 }
 
@@ -477,8 +597,18 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (command == "solve") {
         std::string complaint;
-        const std::optional<SolveRequest> request = readSolveRequest(operands, complaint);
+        std::vector<PlayAction> after;
+        const std::optional<std::vector<std::string>> rest = takeAfter(operands, after, complaint);
+        std::optional<SolveRequest> request =
+            rest ? readLevelRequest(command, solveOptions, *rest, complaint) : std::nullopt;
+        if (request)
+            request->after = std::move(after);
         return request ? solveFile(*request, out, err) : badUsage(err, complaint);
+    }
+    if (command == "analyse") {
+        std::string complaint;
+        const std::optional<AnalyseRequest> request = readLevelRequest(command, analyseOptions, operands, complaint);
+        return request ? analyseFile(*request, out, err) : badUsage(err, complaint);
     }
     return badUsage(err, "unknown command \"" + command + "\"");
 }
