@@ -6,6 +6,7 @@
 #include "base/LayoutScale.h"
 #include "base/Settings.h"
 #include "game/GameOutput.h"
+#include "game/PlayHint.h"
 #include "game/Screen.h"
 #include "game/SoundBank.h"
 #include "levels/ProgressFile.h"
@@ -21,7 +22,7 @@
 #include <optional>
 #include <string>
 
-constexpr int buttonCount = 34;
+constexpr int buttonCount = 35;
 
 // Indices into Interface::buttons of the buttons that other code names.
 enum ButtonId : int {
@@ -54,6 +55,7 @@ enum ButtonId : int {
     ResultUndoButton = 31,
     CheckFieldButton = 32,
     TestFieldButton = 33,
+    HintButton = 34,
 };
 
 // The screen of a button that is drawn on none, as the result screen's
@@ -102,6 +104,12 @@ struct View {
     // the field found, or how a test play of it ended.
     sf::Text editorOutcomeText;
     sf::RectangleShape editorOutcomeBox;
+    // In the play screen's top bar: the actions taken so far, and the
+    // level's best once it was won.
+    sf::Text actionCountText;
+    // Under the count: what the hint found when it names no action, or that
+    // it is still looking.
+    sf::Text hintText;
     // Under the icons of the held items: their names.
     std::array<sf::Text, itemCount> itemNameTexts;
     sf::RectangleShape searchIcon;
@@ -147,11 +155,12 @@ struct Assets {
 };
 
 // What is kept of the player's play: the actions of the level in play, to be
-// taken back (every load clears them), and the fewest actions each level was
-// won in.
+// taken back (every load clears them), the fewest actions each level was won
+// in, and the hint asked for in play.
 struct PlayerRecord {
     UndoHistory undo;
     BestActionCounts bestActionCounts;
+    PlayHint hint;
 };
 
 // How far the editor's check searches before it gives up.

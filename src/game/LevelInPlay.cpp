@@ -22,6 +22,7 @@ namespace {
 void showNewField(Game& game)
 {
     game.record.undo.clear();
+    game.record.hint.restart();
     forgetField(game.view.field);
     catchUp(game.view.field, game.world, game.layout);
 }
@@ -54,6 +55,7 @@ bool undoAction(Game& game)
 {
     if (!game.record.undo.undo(game.world))
         return false;
+    game.record.hint.forget();
     settle(game.view.field, game.world, game.layout);
     return true;
 }

@@ -19,9 +19,25 @@ std::string effectsVolumeCaption(float volume)
 
 std::string musicVolumeCaption(float volume) { return "Musik: " + std::to_string(static_cast<int>(volume)); }
 
-std::string actionCountCaption(int actions) { return "Z\xFCge: " + std::to_string(actions); }
+std::string actionCountCaption(int actions, std::optional<int> best)
+{
+    const std::string count = "Z\xFCge: " + std::to_string(actions);
+    return best ? count + "   Bestleistung: " + std::to_string(*best) : count;
+}
 
-std::string bestCountCaption(int best) { return "Bestleistung: " + std::to_string(best); }
+std::string hintsUsedCaption(int hints) { return "Tipps: " + std::to_string(hints); }
+
+std::string hintAnswerCaption(HintAnswer answer)
+{
+    switch (answer) {
+    case HintAnswer::Searching: return "Tipp wird gesucht ...";
+    case HintAnswer::DeadEnd: return "Sackgasse! Zur\xFC" "ck oder Level neustarten";
+    case HintAnswer::NotFound: return "Kein Tipp gefunden";
+    case HintAnswer::None:
+    case HintAnswer::NextAction: break;
+    }
+    return "";
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "screens/Captions.h"
 #include "screens/FieldPointer.h"
 #include "screens/MovementKeys.h"
+#include "screens/PlayTopBar.h"
 #include "screens/PointedNames.h"
 #include "screens/ResultScreen.h"
 #include "screens/ScreenInput.h"
@@ -52,6 +53,12 @@ bool isUndoKey(const sf::Event& event)
            (event.key.code == sf::Keyboard::Z || event.key.code == sf::Keyboard::BackSpace);
 }
 
+// Like the movement keys, only while the pointer is over the field.
+bool isHintKey(const sf::Event& event)
+{
+    return event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::H;
+}
+
 enum class AfterRequest { ServeButtons, EndStep };
 
 // A test of the editor's field ends in the editor, which tells how; it keeps
@@ -88,10 +95,12 @@ AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind k
     const std::string turned = history.stateOf(game.world);
     const AfterRequest after = applyRequest(game.world, game.output, target, direction, kind) ? AfterRequest::EndStep
                                                                                                : AfterRequest::ServeButtons;
-    if (game.world.state != LevelState::Playing || history.stateOf(game.world) != turned)
+    if (game.world.state != LevelState::Playing || history.stateOf(game.world) != turned) {
         history.record(std::move(before));
-    else
+        game.record.hint.forget();
+    } else {
         showRefusal(game, direction);
+    }
     if (game.world.state != LevelState::Playing)
         endLevel(game, history.actionCount());
     return after;
@@ -139,6 +148,8 @@ void serveButtons(Game& game)
         restart(game);
     if (buttonFires(game, game.ui.buttons[UndoButton]))
         undoAction(game);
+    if (buttonFires(game, game.ui.buttons[HintButton]))
+        game.record.hint.ask(game.world);
 }
 
 } // namespace
@@ -147,6 +158,7 @@ void handlePlayScreen(Game& game)
 {
     eventPrologue(game);
     game.view.field.nudge.advance();
+    game.record.hint.collect(game.world);
     // Outside the field neither presses nor movement keys make requests; the
     // buttons then see the raw pointer, inside it the shifted one. Taking
     // back works wherever the pointer is, so that it follows a click on a
@@ -155,9 +167,12 @@ void handlePlayScreen(Game& game)
     AfterRequest after = AfterRequest::ServeButtons;
     if (game.ui.eventPending && isUndoKey(game.ui.event))
         undoAction(game);
+    else if (pick.inField && game.ui.eventPending && isHintKey(game.ui.event))
+        game.record.hint.ask(game.world);
     else if (pick.inField)
         after = handleRequest(game, pick);
     showPointedCellName(game, pick);
     if (after == AfterRequest::ServeButtons)
         serveButtons(game);
+    showPlayTopBar(game);
 }

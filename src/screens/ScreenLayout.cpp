@@ -7,6 +7,7 @@
 #include "levels/ProgressFile.h"
 #include "screens/Captions.h"
 #include "screens/EditorCheck.h"
+#include "screens/PlayTopBar.h"
 #include "screens/PointedNames.h"
 #include "screens/ProgressDisplay.h"
 #include "screens/ResultScreen.h"
@@ -68,6 +69,7 @@ constexpr ButtonSpec buttonSpecs[] = {
     // field, each with room beside it.
     {"Pr\xFC" "fen", Editor, Anchor::Left, 660, 60, 65, 30, 16},
     {"Testen", Editor, Anchor::Left, 730, 60, 65, 30, 16},
+    {"Tipp", Play, Anchor::Left, 360, 20, 120, 30, 16},
 };
 
 constexpr bool sameText(const char* a, const char* b)
@@ -93,14 +95,15 @@ static_assert(sameText(buttonSpecs[MenuButton].label, "Menu") && sameText(button
                   sameText(buttonSpecs[ContinueButton].label, "Weiter") &&
                   sameText(buttonSpecs[ResultUndoButton].label, "Zur\xFC" "ck") &&
                   sameText(buttonSpecs[CheckFieldButton].label, "Pr\xFC" "fen") &&
-                  sameText(buttonSpecs[TestFieldButton].label, "Testen"),
+                  sameText(buttonSpecs[TestFieldButton].label, "Testen") &&
+                  sameText(buttonSpecs[HintButton].label, "Tipp"),
               "button specs out of order");
 
 // The order in which the buttons are set up.
 constexpr int buttonSetUpOrder[buttonCount] = {0,  1,  2,  16, 17, 18, 19, 20, 9,  10,
                                                11, 12, 13, 14, 15, 3,  4,  5,  6,  7,
                                                8,  21, 22, 23, 24, 25, 26, 27, 28, 29,
-                                               30, 31, 32, 33};
+                                               30, 31, 32, 33, 34};
 
 unsigned scaledCharacterSize(const LayoutScale& s, float designSize) { return static_cast<unsigned>(designSize * s.sy); }
 
@@ -170,10 +173,13 @@ void placeTexts(Game& game)
     view.progressText.setCharacterSize(scaledCharacterSize(s, 20));
     view.pointedNameText.setCharacterSize(scaledCharacterSize(s, 26));
     view.editorOutcomeText.setCharacterSize(scaledCharacterSize(s, 18));
+    view.actionCountText.setCharacterSize(scaledCharacterSize(s, 20));
+    view.hintText.setCharacterSize(scaledCharacterSize(s, 18));
     for (sf::Text& name : view.itemNameTexts)
         name.setCharacterSize(scaledCharacterSize(s, 18));
     placeItemNames(game);
     placeFieldOutcome(game);
+    placePlayTopBar(game);
     view.closeShape.setSize({32.0f, 32.0f});
     view.closeShape.setPosition(s.W - 32.0f, 0.0f);
 }
@@ -202,6 +208,10 @@ void setUpTexts(Game& game)
     view.editorOutcomeBox.setFillColor(sf::Color(250, 120, 20, 255));
     view.editorOutcomeBox.setOutlineColor(sf::Color(40, 40, 40, 255));
     view.editorOutcomeBox.setOutlineThickness(-2.0f);
+    for (sf::Text* topBar : {&view.actionCountText, &view.hintText}) {
+        topBar->setFont(font);
+        topBar->setFillColor(sf::Color::Black);
+    }
     for (sf::Text& name : view.itemNameTexts) {
         name.setFont(font);
         name.setFillColor(sf::Color::Black);
