@@ -1,6 +1,7 @@
 #include "draw/FrameRenderer.h"
 
 #include "draw/FieldBatch.h"
+#include "draw/HintMarks.h"
 #include "draw/ScreenSprites.h"
 #include "game/Game.h"
 
@@ -25,7 +26,8 @@ private:
 // Everything drawn from the atlas, in the frame's order: the cells row by
 // row (with the heights beside them), the player (leaning after a refused
 // move), the hover highlight, then the palette (each entry on its
-// own, after what came before) or the held items.
+// own, after what came before) or the held items and the item a hinted
+// right press lays; the hint's outline goes over all of them.
 template <typename Painter>
 void paintField(const Game& game, sf::RenderTarget& target, Painter& painter)
 {
@@ -40,11 +42,15 @@ void paintField(const Game& game, sf::RenderTarget& target, Painter& painter)
         for (int entry = 0; entry < paletteEntryCount; ++entry)
             drawSpriteAlone(target, game.view.pictures.get(), game.layout, paletteEntry(game, entry));
     }
-    if (screen == Play)
+    if (screen == Play) {
         for (int item = 0; item < itemCount; ++item)
             if (game.world.items[item])
                 painter.add(itemIcon(game, item));
+        if (const std::optional<PlacedSprite> laid = hintedItem(game))
+            painter.add(*laid);
+    }
     painter.flush();
+    drawHintOutline(game, target);
 }
 
 void drawButtonsOf(const Game& game, sf::RenderTarget& target, Screen screen)
@@ -61,12 +67,20 @@ void drawScreenWidgets(const Game& game, sf::RenderTarget& target)
         if (game.ui.buttons[i].screen == game.ui.screen || i == MenuButton)
             game.ui.buttons[i].draw(target);
     const Screen screen = game.ui.screen;
-    if (screen == Editor)
+    if (screen == Editor) {
         game.ui.editorNameField.draw(target);
-    if (screen == Play)
+        if (!game.view.editorOutcomeText.getString().isEmpty()) {
+            target.draw(game.view.editorOutcomeBox);
+            target.draw(game.view.editorOutcomeText);
+        }
+    }
+    if (screen == Play) {
         for (int item = 0; item < itemCount; ++item)
             if (game.world.items[item])
                 target.draw(game.view.itemNameTexts[item]);
+        target.draw(game.view.actionCountText);
+        target.draw(game.view.hintText);
+    }
     if (screen == Play || screen == Editor)
         target.draw(game.view.pointedNameText);
     target.draw(game.view.titleBox);

@@ -6,9 +6,11 @@
 #include "base/LayoutScale.h"
 #include "base/Settings.h"
 #include "game/GameOutput.h"
+#include "game/PlayHint.h"
 #include "game/Screen.h"
 #include "game/SoundBank.h"
 #include "levels/ProgressFile.h"
+#include "play/SearchJob.h"
 #include "play/UndoHistory.h"
 #include "view/FieldView.h"
 #include "view/GameTextures.h"
@@ -20,7 +22,7 @@
 #include <optional>
 #include <string>
 
-constexpr int buttonCount = 32;
+constexpr int buttonCount = 35;
 
 // Indices into Interface::buttons of the buttons that other code names.
 enum ButtonId : int {
@@ -51,6 +53,9 @@ enum ButtonId : int {
     UndoButton = 29,
     ContinueButton = 30,
     ResultUndoButton = 31,
+    CheckFieldButton = 32,
+    TestFieldButton = 33,
+    HintButton = 34,
 };
 
 // The screen of a button that is drawn on none, as the result screen's
@@ -95,6 +100,16 @@ struct View {
     // In the bottom bar: the name of the cell under the pointer in play, of
     // the palette entry under it in the editor.
     sf::Text pointedNameText;
+    // Under the editor's top bar, on a strip of its colour: what the check of
+    // the field found, or how a test play of it ended.
+    sf::Text editorOutcomeText;
+    sf::RectangleShape editorOutcomeBox;
+    // In the play screen's top bar: the actions taken so far, and the
+    // level's best once it was won.
+    sf::Text actionCountText;
+    // Under the count: what the hint found when it names no action, or that
+    // it is still looking.
+    sf::Text hintText;
     // Under the icons of the held items: their names.
     std::array<sf::Text, itemCount> itemNameTexts;
     sf::RectangleShape searchIcon;
@@ -140,11 +155,30 @@ struct Assets {
 };
 
 // What is kept of the player's play: the actions of the level in play, to be
-// taken back (every load clears them), and the fewest actions each level was
-// won in.
+// taken back (every load clears them), the fewest actions each level was won
+// in, and the hint asked for in play.
 struct PlayerRecord {
     UndoHistory undo;
     BestActionCounts bestActionCounts;
+    PlayHint hint;
+};
+
+// How far the editor's check searches before it gives up.
+constexpr SolveBounds editorCheckBounds{1'000'000, 256u << 20};
+
+// What the editor's check of the field and its test play keep between
+// passes.
+struct Workbench {
+    // The check's search, on a thread of its own over a copy of the field;
+    // dropping it stops it.
+    std::unique_ptr<SearchJob> search;
+    // The level file's bytes of the field the search or the outcome shown is
+    // about; empty while there is neither.
+    std::string checkedField;
+    SolveBounds checkBounds = editorCheckBounds;
+    // The editor's field while the play screen plays it, to be put back
+    // afterwards.
+    std::optional<World> fieldUnderTest;
 };
 
 // The one context object, made of parts with one job each.
@@ -167,6 +201,7 @@ struct Game {
     Interface ui;
     Assets assets;
     PlayerRecord record;
+    Workbench bench;
     // What the rules give out goes to the sound bank and the view.
     GameOutput output{assets.soundBank, view.field};
     std::unique_ptr<sf::RenderWindow> window;

@@ -4,6 +4,8 @@
 #include "levels/LevelFiles.h"
 #include "levels/LevelLoader.h"
 
+#include <utility>
+
 bool loadLevel(Game& game, std::string name, bool full)
 {
     const std::optional<std::string> bytes = readLevelFile(name);
@@ -15,14 +17,30 @@ bool loadLevel(Game& game, std::string name, bool full)
     return true;
 }
 
+namespace {
+
+void showNewField(Game& game)
+{
+    game.record.undo.clear();
+    game.record.hint.restart();
+    forgetField(game.view.field);
+    catchUp(game.view.field, game.world, game.layout);
+}
+
+} // namespace
+
 void loadLevelBytes(Game& game, const std::string& bytes, const std::string& name, bool full)
 {
     loadLevelBytes(game.world, bytes, full, game.ui.currentGroup);
-    game.record.undo.clear();
     if (full)
         game.levelName = name;
-    forgetField(game.view.field);
-    catchUp(game.view.field, game.world, game.layout);
+    showNewField(game);
+}
+
+void replaceWorld(Game& game, World world)
+{
+    game.world = std::move(world);
+    showNewField(game);
 }
 
 SaveOutcome saveLevel(Game& game, std::string name)
@@ -37,6 +55,7 @@ bool undoAction(Game& game)
 {
     if (!game.record.undo.undo(game.world))
         return false;
+    game.record.hint.forget();
     settle(game.view.field, game.world, game.layout);
     return true;
 }

@@ -21,6 +21,10 @@ bool loadLevel(Game& game, std::string name, bool full);
 // The same for a level's bytes already read, under the given name.
 void loadLevelBytes(Game& game, const std::string& bytes, const std::string& name, bool full);
 
+// Puts the world in play in place of the one there, as a load does: nothing
+// of before can be taken back, and everything stands where it stands.
+void replaceWorld(Game& game, World world);
+
 // Writes the field into "level/<name>.txt" and lists the name in the index;
 // only once both are written does levelName become the name.
 SaveOutcome saveLevel(Game& game, std::string name);

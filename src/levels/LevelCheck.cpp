@@ -1,12 +1,14 @@
 #include "levels/LevelCheck.h"
 
 #include "levels/LevelFormat.h"
+#include "world/FieldNames.h"
 #include "world/GameObject.h"
 #include "world/TerrainType.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -52,6 +54,79 @@ std::string shownBytes(const char* first, const char* last)
 
 std::string shownByte(const char& byte) { return shownBytes(&byte, &byte + 1); }
 
+// Every finding the checks report, in the order of their wordings.
+enum class Finding {
+    FileSize,
+    GroupCharacter,
+    ContentLetter,
+    RaisedLift,
+    NoPlayerStart,
+    SeveralPlayerStarts,
+    NoGoal,
+    SpawnRate,
+    Seed,
+    SphereWithoutReceptacle,
+    GateWithoutPlate,
+    PortalWithoutPartner,
+    PlateHiddenInItsRow,
+    Count
+};
+
+// The level tool speaks English, the editor German (Windows-1252).
+struct Wording {
+    const char* english;
+    const char* german;
+};
+
+// By Finding. {N} stands for argument N; {cN} for argument N, a group digit,
+// as the colour the editor shows for that group.
+constexpr Wording wordings[] = {
+    {"size is {0} bytes, a level file has {1}", "Die Datei hat {0} Bytes, eine Leveldatei hat {1}"},
+    {"group character {0} is not 0, 1 or 2", "Gruppenzeichen {0} ist nicht 0, 1 oder 2"},
+    {"{0} is not a content letter", "{0} ist kein Inhaltsbuchstabe"},
+    {"raised Lift: a lift stands high only under an object, which a level file cannot put on it, so it comes "
+     "back low",
+     "Aufzug erh\xF6ht: Ohne Last kommt er niedrig zur\xFC" "ck"},
+    {"no player start (\"b\")", "Kein Startfeld der Spielfigur"},
+    {"one of {0} player starts; the game takes the last", "Eines von {0} Startfeldern der Spielfigur; das Spiel "
+                                                          "nimmt das letzte"},
+    {"no Goal (\"o\")", "Kein Ziel auf dem Feld"},
+    {"spawn rate {0} is not 1 to 9", "Spawnrate {0} ist nicht 1 bis 9"},
+    {"seed {0} is not five digits", "Seed {0} hat nicht f\xFCnf Ziffern"},
+    {"Sphere of group {0} has no Receptacle of its group", "Kugel ({c0}) ohne Schale ihrer Farbe"},
+    {"closed gate of group {0} has no pressure plate of its group", "Tor ({c0}) ohne Druckplatte seiner Farbe"},
+    {"Portal of group {0} has no partner of its group", "Portal ({c0}) ohne zweites Portal seiner Farbe"},
+    {"pressure plate of group {0} stands after the plate of group {1} at {2} in its row: while that plate is not "
+     "pressed, this one is not looked at, and the gates of group {0} follow the group's other plates alone",
+     "Druckplatte ({c0}) steht in ihrer Zeile nach der Druckplatte ({c1}) bei {2}: Solange jene nicht gedr\xFC"
+     "ckt ist, z\xE4hlt diese nicht, und die Tore ({c0}) folgen allein den anderen Platten ihrer Farbe"},
+};
+static_assert(std::size(wordings) == static_cast<std::size_t>(Finding::Count), "one wording per finding");
+
+std::string fillIn(const char* wording, const std::vector<std::string>& arguments)
+{
+    std::string text;
+    for (const char* at = wording; *at != '\0'; ++at) {
+        if (*at != '{') {
+            text += *at;
+            continue;
+        }
+        const bool asColour = at[1] == 'c';
+        const char* digit = at + (asColour ? 2 : 1);
+        const std::string& argument = arguments.at(static_cast<std::size_t>(*digit - '0'));
+        text += asColour ? groupColourNames.at(static_cast<std::size_t>(std::stoi(argument))) : argument;
+        at = digit + 1;  // the closing brace
+    }
+    return text;
+}
+
+LevelProblem report(Finding finding, std::optional<Cell> cell, const std::vector<std::string>& arguments = {},
+                    Severity severity = Severity::Problem)
+{
+    const Wording& wording = wordings[static_cast<std::size_t>(finding)];
+    return {cell, fillIn(wording.english, arguments), severity, fillIn(wording.german, arguments)};
+}
+
 // Where the loaded cell's content counts for the pairings. The group is the
 // loader's current group: grouped terrain and Spheres take it, whatever the
 // tile's group was before.
@@ -80,8 +155,7 @@ void checkLiftHeight(const CellChars& chars, const ContentLetter& content, Cell 
                      std::vector<LevelProblem>& problems)
 {
     if (content.terrain == Lift && chars.raised == '1')
-        problems.push_back({cell, "raised Lift: a lift stands high only under an object, which a level file "
-                                  "cannot put on it, so it comes back low"});
+        problems.push_back(report(Finding::RaisedLift, cell));
 }
 
 // The grid in file order, with the problems of single cells. A cell the file
@@ -101,12 +175,12 @@ Survey surveyCells(const LevelView& level, std::vector<LevelProblem>& problems)
             if (const std::optional<int> digit = readGroupDigit(chars->group))
                 group = *digit;
             else
-                problems.push_back({cell, "group character " + shownByte(chars->group) + " is not 0, 1 or 2"});
+                problems.push_back(report(Finding::GroupCharacter, cell, {shownByte(chars->group)}));
             if (const std::optional<ContentLetter> content = readContentLetter(chars->letter)) {
                 record(survey, *content, cell, group);
                 checkLiftHeight(*chars, *content, cell, problems);
             } else if (chars->letter != terrainTable[None].letter)
-                problems.push_back({cell, shownByte(chars->letter) + " is not a content letter"});
+                problems.push_back(report(Finding::ContentLetter, cell, {shownByte(chars->letter)}));
         }
     }
     return survey;
@@ -116,12 +190,12 @@ void checkLevelAsAWhole(const Survey& survey, GoalRule goalRule, std::vector<Lev
 {
     const std::size_t starts = survey.playerStarts.size();
     if (starts == 0)
-        problems.push_back({std::nullopt, "no player start (\"b\")"});
+        problems.push_back(report(Finding::NoPlayerStart, std::nullopt));
     if (starts > 1)
         for (const Cell& cell : survey.playerStarts)
-            problems.push_back({cell, "one of " + std::to_string(starts) + " player starts; the game takes the last"});
+            problems.push_back(report(Finding::SeveralPlayerStarts, cell, {std::to_string(starts)}));
     if (!survey.hasGoal && goalRule == GoalRule::Required)
-        problems.push_back({std::nullopt, "no Goal (\"o\")"});
+        problems.push_back(report(Finding::NoGoal, std::nullopt));
 }
 
 void checkSettings(const LevelView& level, std::vector<LevelProblem>& problems)
@@ -131,19 +205,19 @@ void checkSettings(const LevelView& level, std::vector<LevelProblem>& problems)
         return;
     const int spawnRate = decodeTrailer(*trailer).spawnRate;
     if (spawnRate < 1 || spawnRate > 9)
-        problems.push_back({std::nullopt, "spawn rate " + shownByte((*trailer)[0]) + " is not 1 to 9"});
+        problems.push_back(report(Finding::SpawnRate, std::nullopt, {shownByte((*trailer)[0])}));
     const char* seed = trailer->data() + 1;
     const char* seedEnd = trailer->data() + trailer->size();
     if (!std::all_of(seed, seedEnd, [](char byte) { return byte >= '0' && byte <= '9'; }))
-        problems.push_back({std::nullopt, "seed " + shownBytes(seed, seedEnd) + " is not five digits"});
+        problems.push_back(report(Finding::Seed, std::nullopt, {shownBytes(seed, seedEnd)}));
 }
 
 bool comesFirstInFile(const Cell& a, const Cell& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; }
 
 // One problem for each cell of `lonely` whose group has fewer than `needed`
 // cells in `partners`, in file order.
-void checkPairing(const CellsByGroup& lonely, const CellsByGroup& partners, std::size_t needed,
-                  const std::string& what, const std::string& missing, std::vector<LevelProblem>& problems)
+void checkPairing(const CellsByGroup& lonely, const CellsByGroup& partners, std::size_t needed, Finding finding,
+                  std::vector<LevelProblem>& problems)
 {
     std::vector<std::pair<Cell, int>> unpaired;
     for (int group = 0; group < groupCount; ++group)
@@ -153,13 +227,7 @@ void checkPairing(const CellsByGroup& lonely, const CellsByGroup& partners, std:
     std::sort(unpaired.begin(), unpaired.end(),
               [](const auto& a, const auto& b) { return comesFirstInFile(a.first, b.first); });
     for (const auto& [cell, group] : unpaired)
-        problems.push_back(
-            {cell, what + " of group " + std::to_string(group) + " has no " + missing + " of its group"});
-}
-
-std::string cellName(const Cell& cell)
-{
-    return "(" + std::to_string(cell.col) + ", " + std::to_string(cell.row) + ")";
+        problems.push_back(report(finding, cell, {std::to_string(group)}));
 }
 
 // The plates of a row are scanned left to right only up to the first one not
@@ -174,13 +242,9 @@ void warnAboutPlatesHiddenInTheirRow(const std::vector<GroupedCell>& plates, std
             const GroupedCell& other = plates[earlier];
             if (other.group == plate.group)
                 continue;
-            const std::string group = "group " + std::to_string(plate.group);
-            problems.push_back({plate.cell,
-                                "pressure plate of " + group + " stands after the plate of group " +
-                                    std::to_string(other.group) + " at " + cellName(other.cell) +
-                                    " in its row: while that plate is not pressed, this one is not looked at, "
-                                    "and the gates of " + group + " follow the group's other plates alone",
-                                Severity::Warning});
+            const std::vector<std::string> arguments = {std::to_string(plate.group), std::to_string(other.group),
+                                                        cellCoordinates(other.cell)};
+            problems.push_back(report(Finding::PlateHiddenInItsRow, plate.cell, arguments, Severity::Warning));
             break;
         }
     }
@@ -192,17 +256,22 @@ std::vector<LevelProblem> checkLevel(const std::string& bytes, GoalRule goalRule
 {
     std::vector<LevelProblem> problems;
     if (bytes.size() != levelFormat::fileLength)
-        problems.push_back({std::nullopt, "size is " + std::to_string(bytes.size()) + " bytes, a level file has " +
-                                              std::to_string(levelFormat::fileLength)});
+        problems.push_back(report(Finding::FileSize, std::nullopt,
+                                  {std::to_string(bytes.size()), std::to_string(levelFormat::fileLength)}));
     const LevelView level(bytes);
     const Survey survey = surveyCells(level, problems);
     checkLevelAsAWhole(survey, goalRule, problems);
     checkSettings(level, problems);
     // Winning waits only for bare Spheres; one held by a Box does not count.
-    checkPairing(survey.bareSpheres, survey.receptacles, 1, "Sphere", "Receptacle", problems);
-    checkPairing(survey.closedGates, survey.plates, 1, "closed gate", "pressure plate", problems);
+    checkPairing(survey.bareSpheres, survey.receptacles, 1, Finding::SphereWithoutReceptacle, problems);
+    checkPairing(survey.closedGates, survey.plates, 1, Finding::GateWithoutPlate, problems);
     // A portal moves the player to another portal of its group.
-    checkPairing(survey.portals, survey.portals, 2, "Portal", "partner", problems);
+    checkPairing(survey.portals, survey.portals, 2, Finding::PortalWithoutPartner, problems);
     warnAboutPlatesHiddenInTheirRow(survey.platesInFileOrder, problems);
     return problems;
+}
+
+std::string cellCoordinates(const Cell& cell)
+{
+    return "(" + std::to_string(cell.col) + ", " + std::to_string(cell.row) + ")";
 }

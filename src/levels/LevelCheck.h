@@ -16,6 +16,8 @@ struct LevelProblem {
     std::optional<Cell> cell;  // where, for a problem that has a place
     std::string description;
     Severity severity = Severity::Problem;
+    // The same in German (Windows-1252), for the editor: groups by colour.
+    std::string german;
 };
 
 // Presets are starting fields for the editor rather than levels to win, so
@@ -27,3 +29,6 @@ enum class GoalRule { Required, Optional };
 // as a whole, then the settings, then unpaired spheres, gates and portals,
 // then the warnings.
 std::vector<LevelProblem> checkLevel(const std::string& bytes, GoalRule goalRule);
+
+// A cell as the checks name it: "(12, 5)", column first.
+std::string cellCoordinates(const Cell& cell);

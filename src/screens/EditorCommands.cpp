@@ -5,9 +5,11 @@
 #include "levels/LevelFiles.h"
 #include "levels/Placement.h"
 #include "screens/Captions.h"
+#include "screens/EditorCheck.h"
 #include "screens/EditorPainting.h"
 #include "screens/ScreenInput.h"
 #include "screens/ScreenLayout.h"
+#include "screens/TestPlay.h"
 
 #include <cstdint>
 #include <ctime>
@@ -155,4 +157,8 @@ void runEditorCommands(Game& game)
             loadPreset(game, preset + 1);
     if (buttonFires(game, game.ui.buttons[SaveButton]))
         saveTypedName(game);
+    if (buttonFires(game, game.ui.buttons[CheckFieldButton]))
+        startFieldCheck(game);
+    if (buttonFires(game, game.ui.buttons[TestFieldButton]))
+        startTestPlay(game);
 }

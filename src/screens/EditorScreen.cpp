@@ -1,6 +1,7 @@
 #include "screens/EditorScreen.h"
 
 #include "game/Game.h"
+#include "screens/EditorCheck.h"
 #include "screens/EditorCommands.h"
 #include "screens/EditorNameField.h"
 #include "screens/EditorPainting.h"
@@ -47,12 +48,18 @@ void handleEditorScreen(Game& game)
     else if (!pick.inField && eventIs(game, sf::Event::MouseWheelScrolled))
         scrollPalette(game, game.ui.event.mouseWheelScroll.delta);
 
-    // Leaving keeps the edits in memory; nothing is reloaded or saved.
-    if (buttonFires(game, game.ui.buttons[MenuButton]))
+    // Leaving keeps the edits in memory; nothing is reloaded or saved. The
+    // menu may load another field, so a check of this one ends.
+    if (buttonFires(game, game.ui.buttons[MenuButton])) {
         game.ui.screen = MainMenu;
+        forgetFieldCheck(game);
+    }
     // Picking a brush ends the pass, so the name field keeps the keyboard.
     if (game.ui.screen == Editor && clickPalette(game))
         return;
     runEditorCommands(game);
     handleEditorNameField(game);
+    // After everything that edits the field in this pass.
+    if (game.ui.screen == Editor)
+        followFieldCheck(game);
 }

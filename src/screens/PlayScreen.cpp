@@ -3,12 +3,15 @@
 #include "game/Game.h"
 #include "game/LevelInPlay.h"
 #include "play/PlayActions.h"
+#include "screens/Captions.h"
 #include "screens/FieldPointer.h"
 #include "screens/MovementKeys.h"
+#include "screens/PlayTopBar.h"
 #include "screens/PointedNames.h"
 #include "screens/ResultScreen.h"
 #include "screens/ScreenInput.h"
 #include "screens/ScreenLayout.h"
+#include "screens/TestPlay.h"
 #include "world/HexDirection.h"
 
 #include <optional>
@@ -50,7 +53,25 @@ bool isUndoKey(const sf::Event& event)
            (event.key.code == sf::Keyboard::Z || event.key.code == sf::Keyboard::BackSpace);
 }
 
+// Like the movement keys, only while the pointer is over the field.
+bool isHintKey(const sf::Event& event)
+{
+    return event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::H;
+}
+
 enum class AfterRequest { ServeButtons, EndStep };
+
+// A test of the editor's field ends in the editor, which tells how; it keeps
+// no best, as the field is no saved level.
+void endLevel(Game& game, int actions)
+{
+    if (!testPlayRunning(game))
+        showLevelResult(game, actions);
+    else if (game.world.state == LevelState::Won)
+        endTestPlay(game, testWonCaption(actions));
+    else
+        endTestPlay(game, testLostCaption(actions));
+}
 
 // A request that changed nothing but the figure's facing, and did not end
 // the level, was refused: the figure leans toward the cell and a bump
@@ -74,12 +95,14 @@ AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind k
     const std::string turned = history.stateOf(game.world);
     const AfterRequest after = applyRequest(game.world, game.output, target, direction, kind) ? AfterRequest::EndStep
                                                                                                : AfterRequest::ServeButtons;
-    if (game.world.state != LevelState::Playing || history.stateOf(game.world) != turned)
+    if (game.world.state != LevelState::Playing || history.stateOf(game.world) != turned) {
         history.record(std::move(before));
-    else
+        game.record.hint.forget();
+    } else {
         showRefusal(game, direction);
+    }
     if (game.world.state != LevelState::Playing)
-        showLevelResult(game, history.actionCount());
+        endLevel(game, history.actionCount());
     return after;
 }
 
@@ -98,17 +121,35 @@ AfterRequest handleRequest(Game& game, const MousePick& pick)
     return applyAsAction(game, *target, direction, kind);
 }
 
+void leavePlay(Game& game)
+{
+    if (testPlayRunning(game)) {
+        endTestPlay(game, "");
+        return;
+    }
+    game.ui.screen = MainMenu;
+    // The field is fresh when it is played next.
+    openLevel(game, game.levelName, true);
+}
+
+void restart(Game& game)
+{
+    if (testPlayRunning(game))
+        restartTestPlay(game);
+    else
+        openLevel(game, game.levelName, true);
+}
+
 void serveButtons(Game& game)
 {
-    if (buttonFires(game, game.ui.buttons[MenuButton])) {
-        game.ui.screen = MainMenu;
-        // The field is fresh when it is played next.
-        openLevel(game, game.levelName, true);
-    }
+    if (buttonFires(game, game.ui.buttons[MenuButton]))
+        leavePlay(game);
     if (buttonFires(game, game.ui.buttons[RestartButton]))
-        openLevel(game, game.levelName, true);
+        restart(game);
     if (buttonFires(game, game.ui.buttons[UndoButton]))
         undoAction(game);
+    if (buttonFires(game, game.ui.buttons[HintButton]))
+        game.record.hint.ask(game.world);
 }
 
 } // namespace
@@ -117,6 +158,7 @@ void handlePlayScreen(Game& game)
 {
     eventPrologue(game);
     game.view.field.nudge.advance();
+    game.record.hint.collect(game.world);
     // Outside the field neither presses nor movement keys make requests; the
     // buttons then see the raw pointer, inside it the shifted one. Taking
     // back works wherever the pointer is, so that it follows a click on a
@@ -125,9 +167,12 @@ void handlePlayScreen(Game& game)
     AfterRequest after = AfterRequest::ServeButtons;
     if (game.ui.eventPending && isUndoKey(game.ui.event))
         undoAction(game);
+    else if (pick.inField && game.ui.eventPending && isHintKey(game.ui.event))
+        game.record.hint.ask(game.world);
     else if (pick.inField)
         after = handleRequest(game, pick);
     showPointedCellName(game, pick);
     if (after == AfterRequest::ServeButtons)
         serveButtons(game);
+    showPlayTopBar(game);
 }

@@ -7,6 +7,10 @@ struct Game;
 // keys W E A D Y X becomes a request toward a neighbour of the player (the
 // right button places an item, anything else steps), and a refused one
 // nudges the figure with a bump; Z or Backspace, wherever the pointer is,
-// takes back the last action; then the buttons "Menu", "Level neustarten"
-// and the one that takes an action back.
+// takes back the last action; H over the field asks for a hint, whose answer
+// is taken as soon as its search ends; then the buttons "Menu", "Level
+// neustarten", the one that takes an action back and "Tipp"; last the top
+// bar's count and hint words. While the editor's field is being tested,
+// "Menu", a win and a loss go back to the editor, and "Level neustarten"
+// starts the test afresh.
 void handlePlayScreen(Game& game);

@@ -32,7 +32,10 @@ void showLevelEnd(Game& game, int actions)
     std::string counts;
     game.view.resultNoticeText.setString("");
     if (game.world.state == LevelState::Won)
-        counts = actionCountCaption(actions) + "   " + bestCountCaption(recordBest(game, actions));
+        counts = actionCountCaption(actions, recordBest(game, actions));
+    const int hints = game.record.hint.used();
+    if (hints > 0)
+        counts += (counts.empty() ? "" : "   ") + hintsUsedCaption(hints);
     game.view.resultCountsText.setString(toDisplayString(counts));
     placeResultCounts(game);
 }

@@ -6,6 +6,8 @@
 #include "levels/Placement.h"
 #include "levels/ProgressFile.h"
 #include "screens/Captions.h"
+#include "screens/EditorCheck.h"
+#include "screens/PlayTopBar.h"
 #include "screens/PointedNames.h"
 #include "screens/ProgressDisplay.h"
 #include "screens/ResultScreen.h"
@@ -63,6 +65,11 @@ constexpr ButtonSpec buttonSpecs[] = {
     // win, taking back the last action after a loss.
     {"Weiter", hiddenButtonScreen, Anchor::Centre, -200, 600, 400, 100, 40},
     {"Zur\xFC" "ck", hiddenButtonScreen, Anchor::Centre, -200, 600, 400, 100, 40},
+    // In the gap of the editor's lower row between the seed and the name
+    // field, each with room beside it.
+    {"Pr\xFC" "fen", Editor, Anchor::Left, 660, 60, 65, 30, 16},
+    {"Testen", Editor, Anchor::Left, 730, 60, 65, 30, 16},
+    {"Tipp", Play, Anchor::Left, 360, 20, 120, 30, 16},
 };
 
 constexpr bool sameText(const char* a, const char* b)
@@ -86,14 +93,17 @@ static_assert(sameText(buttonSpecs[MenuButton].label, "Menu") && sameText(button
                   sameText(buttonSpecs[MusicSofterButton].label, "-") &&
                   sameText(buttonSpecs[UndoButton].label, "Zur\xFC" "ck") &&
                   sameText(buttonSpecs[ContinueButton].label, "Weiter") &&
-                  sameText(buttonSpecs[ResultUndoButton].label, "Zur\xFC" "ck"),
+                  sameText(buttonSpecs[ResultUndoButton].label, "Zur\xFC" "ck") &&
+                  sameText(buttonSpecs[CheckFieldButton].label, "Pr\xFC" "fen") &&
+                  sameText(buttonSpecs[TestFieldButton].label, "Testen") &&
+                  sameText(buttonSpecs[HintButton].label, "Tipp"),
               "button specs out of order");
 
 // The order in which the buttons are set up.
 constexpr int buttonSetUpOrder[buttonCount] = {0,  1,  2,  16, 17, 18, 19, 20, 9,  10,
                                                11, 12, 13, 14, 15, 3,  4,  5,  6,  7,
                                                8,  21, 22, 23, 24, 25, 26, 27, 28, 29,
-                                               30, 31};
+                                               30, 31, 32, 33, 34};
 
 unsigned scaledCharacterSize(const LayoutScale& s, float designSize) { return static_cast<unsigned>(designSize * s.sy); }
 
@@ -162,9 +172,14 @@ void placeTexts(Game& game)
     view.resultNoticeText.setCharacterSize(scaledCharacterSize(s, 24));
     view.progressText.setCharacterSize(scaledCharacterSize(s, 20));
     view.pointedNameText.setCharacterSize(scaledCharacterSize(s, 26));
+    view.editorOutcomeText.setCharacterSize(scaledCharacterSize(s, 18));
+    view.actionCountText.setCharacterSize(scaledCharacterSize(s, 20));
+    view.hintText.setCharacterSize(scaledCharacterSize(s, 18));
     for (sf::Text& name : view.itemNameTexts)
         name.setCharacterSize(scaledCharacterSize(s, 18));
     placeItemNames(game);
+    placeFieldOutcome(game);
+    placePlayTopBar(game);
     view.closeShape.setSize({32.0f, 32.0f});
     view.closeShape.setPosition(s.W - 32.0f, 0.0f);
 }
@@ -188,6 +203,15 @@ void setUpTexts(Game& game)
     view.progressText.setFillColor(sf::Color::Black);
     view.pointedNameText.setFont(font);
     view.pointedNameText.setFillColor(sf::Color::Black);
+    view.editorOutcomeText.setFont(font);
+    view.editorOutcomeText.setFillColor(sf::Color::Black);
+    view.editorOutcomeBox.setFillColor(sf::Color(250, 120, 20, 255));
+    view.editorOutcomeBox.setOutlineColor(sf::Color(40, 40, 40, 255));
+    view.editorOutcomeBox.setOutlineThickness(-2.0f);
+    for (sf::Text* topBar : {&view.actionCountText, &view.hintText}) {
+        topBar->setFont(font);
+        topBar->setFillColor(sf::Color::Black);
+    }
     for (sf::Text& name : view.itemNameTexts) {
         name.setFont(font);
         name.setFillColor(sf::Color::Black);

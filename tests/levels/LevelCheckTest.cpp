@@ -119,6 +119,8 @@ TEST(LevelCheck, ReportsEachProblemWithItsCell)
             EXPECT_NE(problems[i].description.find(c.problems[i].words), std::string::npos)
                 << problems[i].description;
             EXPECT_EQ(problems[i].severity, c.problems[i].severity) << problems[i].description;
+            EXPECT_FALSE(problems[i].german.empty()) << problems[i].description;
+            EXPECT_EQ(problems[i].german.find_first_of("{}"), std::string::npos) << problems[i].german;
         }
     }
 }
@@ -130,4 +132,30 @@ TEST(LevelCheck, EmptyFileReportsSizeAndMissingStartAndGoal)
     EXPECT_NE(problems[0].description.find("0 bytes"), std::string::npos);
     EXPECT_NE(problems[1].description.find("no player start"), std::string::npos);
     EXPECT_NE(problems[2].description.find("no Goal"), std::string::npos);
+}
+
+// The editor shows the German wording, which names groups by the colours
+// the editor shows them in.
+TEST(LevelCheck, GermanWordingNamesGroupsByColour)
+{
+    struct GermanCase {
+        std::string bytes;
+        std::string german;
+    };
+    const GermanCase cases[] = {
+        {cleanLevel().set(3, 4, "01B"), "Kugel (blau) ohne Schale ihrer Farbe"},
+        {cleanLevel().set(3, 4, "02s"), "Tor (gelb) ohne Druckplatte seiner Farbe"},
+        {cleanLevel().set(3, 4, "00p"), "Portal (rot) ohne zweites Portal seiner Farbe"},
+        {LevelBytes().set(5, 5, "00b"), "Kein Ziel auf dem Feld"},
+        {cleanLevel().set(3, 4, "07c"), "Gruppenzeichen \"7\" ist nicht 0, 1 oder 2"},
+        {cleanLevel().trailer('0', "00000"), "Spawnrate \"0\" ist nicht 1 bis 9"},
+        {cleanLevel().set(3, 4, "01n").set(8, 4, "02F"),
+         "Druckplatte (gelb) steht in ihrer Zeile nach der Druckplatte (blau) bei (3, 4): Solange jene nicht "
+         "gedr\xFC" "ckt ist, z\xE4hlt diese nicht, und die Tore (gelb) folgen allein den anderen Platten ihrer Farbe"},
+    };
+    for (const GermanCase& c : cases) {
+        const std::vector<LevelProblem> problems = checkLevel(c.bytes, GoalRule::Required);
+        ASSERT_EQ(problems.size(), 1u) << c.german;
+        EXPECT_EQ(problems[0].german, c.german);
+    }
 }

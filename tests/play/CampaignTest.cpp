@@ -3,6 +3,7 @@
 #include "play/Analysis.h"
 #include "screens/Captions.h"
 #include "support/PlayField.h"
+#include "support/StoredSolutions.h"
 #include "support/TextFiles.h"
 
 #include <algorithm>
@@ -15,21 +16,7 @@ std::string shippedFile(const std::string& fileName)
     return fileBytes(sourceDir() / "level" / fileName);
 }
 
-struct StoredSolution {
-    std::string level;
-    std::string actions;
-};
-
-// One line per level: its name, a tab, the actions.
-std::vector<StoredSolution> storedSolutions()
-{
-    std::vector<StoredSolution> solutions;
-    for (const std::string& line : linesOf(shippedFile("solutions.tsv"))) {
-        const std::size_t tab = line.find('\t');
-        solutions.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
-    }
-    return solutions;
-}
+std::vector<StoredSolution> storedSolutions() { return readStoredSolutions(shippedFile("solutions.tsv")); }
 
 struct ChapterEntry {
     std::string level;
@@ -133,7 +120,7 @@ TEST_F(Campaign, EachStoredSolutionWinsWithItsLastActionThroughThePlayScreen)
         EXPECT_EQ(game->ui.screen, Result);
         EXPECT_EQ(game->view.resultText.getString().toAnsiString(), "GESCHAFFT!");
         const std::string counts = toWindows1252(game->view.resultCountsText.getString());
-        EXPECT_EQ(counts.substr(0, counts.find("   ")), actionCountCaption(static_cast<int>(solution.actions.size())));
+        EXPECT_EQ(counts.substr(0, counts.find("   ")), actionCountCaption(static_cast<int>(solution.actions.size()), std::nullopt));
     }
 }
 

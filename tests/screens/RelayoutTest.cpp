@@ -75,6 +75,10 @@ std::string layoutDump(const Game& game)
     }
     if (game.ui.screen == MainMenu)
         dumpText(out, "progress", view.progressText);
+    if (game.ui.screen == Editor) {
+        dumpShape(out, "outcome box", view.editorOutcomeBox);
+        dumpText(out, "outcome", view.editorOutcomeText);
+    }
     return out.str();
 }
 
