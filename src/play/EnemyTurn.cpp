@@ -3,6 +3,7 @@
 #include "play/EnemyPath.h"
 #include "play/EnemySeparation.h"
 #include "play/EnemyStep.h"
+#include "play/FieldMechanics.h"
 #include "play/Heights.h"
 #include "play/Outcome.h"
 #include "play/RuleOutput.h"
@@ -86,16 +87,18 @@ void catchTrappedEnemies(World& world, RuleOutput& out, int trappedCount)
 
 } // namespace
 
-void enemyTurn(World& world, RuleOutput& out)
+void enemyTurn(World& world, RuleOutput& out) { enemyTurn(world, out, findMachinery(world)); }
+
+void enemyTurn(World& world, RuleOutput& out, const Machinery& machinery)
 {
     // The search's scratch is large and is cleared once; every later search
     // clears only what the one before touched. A search runs on one thread,
     // so each thread keeps its own.
     thread_local EnemyPathSearch search;
-    enemyTurn(world, out, search);
+    enemyTurn(world, out, search, machinery);
 }
 
-void enemyTurn(World& world, RuleOutput& out, PathSearch& search)
+void enemyTurn(World& world, RuleOutput& out, PathSearch& search, const Machinery& machinery)
 {
     search.startTurn(world);
     int trappedCount = 0;
@@ -108,7 +111,7 @@ void enemyTurn(World& world, RuleOutput& out, PathSearch& search)
     }
     catchTrappedEnemies(world, out, trappedCount);
     if (world.spawnCounter == 0)
-        spawnEnemies(world, out);
+        spawnEnemies(world, out, machinery);
     advanceSpawnCounter(world);
     lossCheck(world, out);
 }

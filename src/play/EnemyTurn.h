@@ -1,6 +1,7 @@
 #pragma once
 
 struct World;
+struct Machinery;
 class RuleOutput;
 class PathSearch;
 
@@ -8,6 +9,8 @@ class PathSearch;
 // get trapped, spawners bring forth new ones, and an enemy on the player's
 // cell loses the level.
 void enemyTurn(World& world, RuleOutput& out);
+// The same with the level's machinery already found (see findMachinery).
+void enemyTurn(World& world, RuleOutput& out, const Machinery& machinery);
 
 // The same turn with the enemies finding their way by the given search.
-void enemyTurn(World& world, RuleOutput& out, PathSearch& search);
+void enemyTurn(World& world, RuleOutput& out, PathSearch& search, const Machinery& machinery);

@@ -39,14 +39,12 @@ void closeGate(World& world, RuleOutput& out, Tile& gate, int col, int row)
     out.playEffectOnce(Effect::CloseGate);
 }
 
-constexpr Cell cellAt(int index) { return {index / gridRows, index % gridRows}; }
-
 GroupStates evaluatePlatesOf(const World& world, const Machinery& machinery)
 {
     GroupStates states{};
     int skippedRow = -1;
     for (int i = 0; i < machinery.plateCount; ++i) {
-        const Cell cell = cellAt(machinery.plates[i]);
+        const Cell cell = cellOfTileIndex(machinery.plates[i]);
         const Tile& tile = world.tileAt(cell);
         if (cell.row == skippedRow || tile.group < 0 || tile.group > 2)
             continue;
@@ -65,7 +63,7 @@ void applyGateRuleOf(World& world, RuleOutput& out, const GroupStates& states, c
 {
     const MutedAfterFirst oneSound(out);
     for (int i = 0; i < machinery.gateCount; ++i) {
-        const Cell cell = cellAt(machinery.gates[i]);
+        const Cell cell = cellOfTileIndex(machinery.gates[i]);
         Tile& tile = world.tileAt(cell);
         // A push can give a tile any group its object carries; a gate of a
         // group without plates stays closed.
@@ -99,6 +97,8 @@ Machinery findMachinery(const World& world)
     for (int row = 0; row < gridRows; ++row) {
         for (int col = 0; col < gridColumns; ++col) {
             const int index = tileIndex(col, row);
+            if (world.tiles[index].objectType() == SpawnerKind)
+                found.spawners[found.spawnerCount++] = static_cast<std::int16_t>(index);
             switch (world.tiles[index].type) {
             case PressurePlate: found.plates[found.plateCount++] = static_cast<std::int16_t>(index); break;
             case GateClosed:

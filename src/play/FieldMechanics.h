@@ -12,20 +12,26 @@ class RuleOutput;
 // 2 a plate found not pressed.
 using GroupStates = std::array<int, 3>;
 
-// The cells the mechanics work on, each kind in row-major order, found in one
-// scan of the field. Play never makes or takes away a plate, a gate or a
-// lift (gates only open and close), so what is found on a level holds for
+// The cells the mechanics and the spawners work on, each kind in row-major
+// order, found in one scan of the field. Play never makes or takes away a
+// plate, a gate or a lift (gates only open and close), and never makes a
+// spawner (a push can destroy one), so what is found on a level holds for
 // every position played from it.
 struct Machinery {
     std::array<std::int16_t, tileCount> plates;
     std::array<std::int16_t, tileCount> gates;
     std::array<std::int16_t, tileCount> lifts;
+    std::array<std::int16_t, tileCount> spawners;
     int plateCount = 0;
     int gateCount = 0;
     int liftCount = 0;
+    int spawnerCount = 0;
 };
 
 Machinery findMachinery(const World& world);
+
+// The cell of a tile index such as the machinery's lists hold.
+constexpr Cell cellOfTileIndex(int index) { return {index / gridRows, index % gridRows}; }
 
 // The plate scan. A row's scan stops at its first unpressed plate, so later
 // plates of that row are not seen in this pass.

@@ -38,7 +38,7 @@ void playArrivalSound(RuleOutput& out, const Tile& arrived)
 
 } // namespace
 
-bool movePlayer(World& world, RuleOutput& out, Cell to, int direction)
+bool movePlayer(World& world, RuleOutput& out, Cell to, int direction, const Machinery& machinery)
 {
     Tile& left = world.tileAt(world.playerCol, world.playerRow);
     const Tile& entered = world.tileAt(to);
@@ -54,6 +54,6 @@ bool movePlayer(World& world, RuleOutput& out, Cell to, int direction)
     world.playerRow = to.row;
     playArrivalSound(out, entered);
     // The figure glides there as frames are drawn.
-    enemyTurn(world, out);
+    enemyTurn(world, out, machinery);
     return true;
 }

@@ -30,23 +30,23 @@ Reaction reactionTo(int kind, bool high, bool targetRaised)
     }
 }
 
-void pushAndFollow(World& world, RuleOutput& out, Cell target, int direction)
+void pushAndFollow(World& world, RuleOutput& out, Cell target, int direction, const Machinery& machinery)
 {
     const Cell destination = clampToField(neighbour(target.col, target.row, direction));
     if (!pushObject(world, out, target, destination))
         return;
     moveMonumentChain(world, out, destination, direction);
-    movePlayer(world, out, target, direction);
+    movePlayer(world, out, target, direction, machinery);
 }
 
 } // namespace
 
-void applyObjectRules(World& world, RuleOutput& out, Cell target, int direction)
+void applyObjectRules(World& world, RuleOutput& out, Cell target, int direction, const Machinery& machinery)
 {
     const Tile& tile = world.tileAt(target);
     switch (reactionTo(tile.objectType(), standsHigh(world), tile.raised)) {
-    case Reaction::Step: movePlayer(world, out, target, direction); break;
-    case Reaction::Push: pushAndFollow(world, out, target, direction); break;
+    case Reaction::Step: movePlayer(world, out, target, direction, machinery); break;
+    case Reaction::Push: pushAndFollow(world, out, target, direction, machinery); break;
     case Reaction::Stay: break;
     }
 }

@@ -38,17 +38,18 @@ void turnFigure(World& world, int direction)
     world.playerFacing = towardLeft ? Facing::Left : Facing::Right;
 }
 
-bool requestToward(World& world, RuleOutput& out, Cell target, RequestKind kind)
+bool requestToward(World& world, RuleOutput& out, Cell target, RequestKind kind, const Machinery& machinery)
 {
     const int direction = directionTowards(world.playerCell(), target);
     if (direction == 0)
         return false;
     // The figure looks where it was asked to go, even if it cannot.
     turnFigure(world, direction);
-    return applyRequest(world, out, target, direction, kind);
+    return applyRequest(world, out, target, direction, kind, machinery);
 }
 
-bool applyRequest(World& world, RuleOutput& out, Cell target, int direction, RequestKind kind)
+bool applyRequest(World& world, RuleOutput& out, Cell target, int direction, RequestKind kind,
+                  const Machinery& machinery)
 {
     if (world.tileAt(target).raised && !standsHigh(world))
         return false;
@@ -58,7 +59,7 @@ bool applyRequest(World& world, RuleOutput& out, Cell target, int direction, Req
         placeItem(world, out, target);
         return true;
     }
-    requestStep(world, out, target, direction);
+    requestStep(world, out, target, direction, machinery);
     return false;
 }
 
@@ -82,7 +83,7 @@ void playAction(World& world, RuleOutput& out, PlayAction action)
 void playAction(World& world, RuleOutput& out, PlayAction action, const Machinery& machinery)
 {
     if (const std::optional<Cell> target = actionTarget(world, action))
-        requestToward(world, out, *target, action.kind);
+        requestToward(world, out, *target, action.kind, machinery);
     // Later passes change nothing more: the plates see the same field, so
     // gates and lifts stay as this one leaves them.
     settleField(world, out, machinery);

@@ -57,12 +57,13 @@ void turnFigure(World& world, int direction);
 // clamped to the inner field: the figure turns toward it, then the request
 // is applied. Returns whether the screen step ends here, without serving the
 // buttons.
-bool requestToward(World& world, RuleOutput& out, Cell target, RequestKind kind);
+bool requestToward(World& world, RuleOutput& out, Cell target, RequestKind kind, const Machinery& machinery);
 
 // The rules' part of a request toward `target`, the player's neighbour in
 // `direction`, once the figure has turned: the height and enemy rules filter
 // it, then the step or placement rules take it. Returns as requestToward.
-bool applyRequest(World& world, RuleOutput& out, Cell target, int direction, RequestKind kind);
+bool applyRequest(World& world, RuleOutput& out, Cell target, int direction, RequestKind kind,
+                  const Machinery& machinery);
 
 // The action as its key or press would do it on the play screen, followed by
 // the field mechanics of the pass after that step, which settle plates,

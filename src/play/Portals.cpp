@@ -27,9 +27,9 @@ std::optional<Cell> lastPartner(const World& world, RuleOutput& out, Cell entere
 
 } // namespace
 
-void enterPortal(World& world, RuleOutput& out, Cell portal, int direction)
+void enterPortal(World& world, RuleOutput& out, Cell portal, int direction, const Machinery& machinery)
 {
-    if (!movePlayer(world, out, portal, direction))
+    if (!movePlayer(world, out, portal, direction, machinery))
         return;
     // The enemies have had their turn; the teleport is not another one.
     if (const std::optional<Cell> partner = lastPartner(world, out, portal)) {

@@ -1,19 +1,20 @@
 #include "play/Spawning.h"
 
+#include "play/FieldMechanics.h"
 #include "play/RuleOutput.h"
 #include "world/World.h"
 
-void spawnEnemies(World& world, RuleOutput& out)
+void spawnEnemies(World& world, RuleOutput& out, const Machinery& machinery)
 {
     const MutedAfterFirst oneSound(out);
-    for (int row = 0; row < gridRows; ++row) {
-        for (int col = 0; col < gridColumns; ++col) {
-            const Tile& tile = world.tileAt(col, row);
-            if (tile.objectType() != SpawnerKind || enemyStandsOn(world.enemies, col, row))
-                continue;
-            world.enemies.push_back(makeEnemy(col, row, tile.raised, Facing::Right, isFlatCode(tile.type)));
-            out.playEffectOnce(Effect::Spawn);
-        }
+    for (int i = 0; i < machinery.spawnerCount; ++i) {
+        const Cell cell = cellOfTileIndex(machinery.spawners[i]);
+        const Tile& tile = world.tileAt(cell);
+        // A push may have destroyed the spawner since the level was loaded.
+        if (tile.objectType() != SpawnerKind || enemyStandsOn(world.enemies, cell.col, cell.row))
+            continue;
+        world.enemies.push_back(makeEnemy(cell.col, cell.row, tile.raised, Facing::Right, isFlatCode(tile.type)));
+        out.playEffectOnce(Effect::Spawn);
     }
 }
 

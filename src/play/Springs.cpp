@@ -16,7 +16,7 @@ bool offersLanding(const Tile& tile)
 
 } // namespace
 
-void springJump(World& world, RuleOutput& out, Cell spring, int direction)
+void springJump(World& world, RuleOutput& out, Cell spring, int direction, const Machinery& machinery)
 {
     const Cell landing = clampToField(neighbour(spring.col, spring.row, direction));
     if (!offersLanding(world.tileAt(landing)))
@@ -24,5 +24,5 @@ void springJump(World& world, RuleOutput& out, Cell spring, int direction)
     if (enemyStandsOn(world.enemies, landing.col, landing.row) && !world.items[Sword])
         return;
     out.playEffect(Effect::Spring);
-    movePlayer(world, out, landing, direction);
+    movePlayer(world, out, landing, direction, machinery);
 }

@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/LevelInPlay.h"
+#include "play/FieldMechanics.h"
 #include "play/PlayActions.h"
 #include "screens/Captions.h"
 #include "screens/FieldPointer.h"
@@ -93,8 +94,8 @@ AfterRequest applyAsAction(Game& game, Cell target, int direction, RequestKind k
     // The figure looks where it was asked to go, even if it cannot.
     turnFigure(game.world, direction);
     const std::string turned = history.stateOf(game.world);
-    const AfterRequest after = applyRequest(game.world, game.output, target, direction, kind) ? AfterRequest::EndStep
-                                                                                               : AfterRequest::ServeButtons;
+    const bool endsStep = applyRequest(game.world, game.output, target, direction, kind, findMachinery(game.world));
+    const AfterRequest after = endsStep ? AfterRequest::EndStep : AfterRequest::ServeButtons;
     if (game.world.state != LevelState::Playing || history.stateOf(game.world) != turned) {
         history.record(std::move(before));
         game.record.hint.forget();

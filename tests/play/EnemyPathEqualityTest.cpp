@@ -95,7 +95,7 @@ protected:
         for (const Cell player : playerCells) {
             game->world.playerCol = player.col;
             game->world.playerRow = player.row;
-            enemyTurn(game->world, game->output, recording);
+            enemyTurn(game->world, game->output, recording, findMachinery(game->world));
             updateFieldMechanics(*game);
             turns.states.push_back(state());
         }

@@ -1,5 +1,6 @@
 #include "play/MovePlayer.h"
 
+#include "play/FieldMechanics.h"
 #include "support/PlayField.h"
 #include "view/Looks.h"
 #include "world/HexDirection.h"
@@ -63,15 +64,15 @@ TEST_F(MovePlayer, SwordStrikesTheFirstEnemyOnTheCellAndTheOtherStillWins)
 TEST_F(MovePlayer, RefusedWithoutTheSwordOrAcrossAOneWayExit)
 {
     play(fieldOf().set(start.col, start.row, "00b").set(target.col, target.row, "00O"));
-    EXPECT_FALSE(movePlayer(game->world, game->output, target, Right));
+    EXPECT_FALSE(movePlayer(game->world, game->output, target, Right, findMachinery(game->world)));
     tile(start.col, start.row).type = OneWay;  // group 0: up-left and down-right only
     game->world.items[Sword] = true;
-    EXPECT_FALSE(movePlayer(game->world, game->output, target, Right));
+    EXPECT_FALSE(movePlayer(game->world, game->output, target, Right, findMachinery(game->world)));
     EXPECT_EQ(player(), start);
     EXPECT_EQ(enemyCount(), 1);
     EXPECT_EQ(turns(), 0);
     EXPECT_TRUE(sounds().empty());
-    EXPECT_TRUE(movePlayer(game->world, game->output, target, DownRight));
+    EXPECT_TRUE(movePlayer(game->world, game->output, target, DownRight, findMachinery(game->world)));
     EXPECT_EQ(player(), target);
     EXPECT_EQ(enemyCount(), 0);
     EXPECT_EQ(turns(), 1);

@@ -7,6 +7,7 @@
 //   build/tools/enemy_turn_bench
 #include "play/EnemyPath.h"
 #include "play/EnemyTurn.h"
+#include "play/FieldMechanics.h"
 #include "play/LiteralPathSearch.h"
 #include "play/RuleOutput.h"
 #include "world/World.h"
@@ -46,10 +47,11 @@ void timeTurns(benchmark::State& state, Field field)
 {
     const World start = buildField(field);
     World world = start;
+    const Machinery machinery = findMachinery(start);
     RuleOutput quiet;
     for (auto _ : state) {
         Search search;
-        enemyTurn(world, quiet, search);
+        enemyTurn(world, quiet, search, machinery);
         state.PauseTiming();
         world = start;
         state.ResumeTiming();

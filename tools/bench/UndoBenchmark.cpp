@@ -4,6 +4,7 @@
 // same run; and the memory the history keeps per action.
 // Needs no display:
 //   build/tools/undo_bench
+#include "play/FieldMechanics.h"
 #include "play/RuleOutput.h"
 #include "play/StepRequest.h"
 #include "play/UndoHistory.h"
@@ -55,7 +56,8 @@ int nextDirection(const World& world, int direction)
 void step(World& world, int direction)
 {
     RuleOutput quiet;
-    requestStep(world, quiet, clampToField(neighbour(world.playerCol, world.playerRow, direction)), direction);
+    requestStep(world, quiet, clampToField(neighbour(world.playerCol, world.playerRow, direction)), direction,
+                findMachinery(world));
 }
 
 // One action as the play screen records it.
