@@ -36,32 +36,12 @@ struct FirstWin {
     PlayAction action;
 };
 
-// The state a losing action leaves. The generator hands over no state once
-// the level ended, so the action is played again on a world of its own.
-class LossReplay {
-public:
-    explicit LossReplay(const World& start) : world(start), codec(start) {}
-
-    std::string stateAfter(const std::string& from, PlayAction action)
-    {
-        codec.restore(world, from);
-        world.state = LevelState::Playing;
-        playAction(world, quiet, action);
-        return codec.encodeForRules(world);
-    }
-
-private:
-    World world;
-    PlayStateCodec codec;
-    RuleOutput quiet;
-};
-
 // Breadth first through every position, as the solver goes, but on past
 // the first win, keeping each position's successors.
 class Exploration {
 public:
     Exploration(const World& start, std::size_t maxStates)
-        : successors(start), losses(start), maxStates(maxStates)
+        : successors(start, SuccessorGenerator::Losses::Encoded), maxStates(maxStates)
     {
         graph.positions.insert(successors.encode(start));
     }
@@ -89,7 +69,7 @@ private:
                     firstWin = FirstWin{position, next.action};
             } else if (next.outcome == LevelState::Lost) {
                 mark |= LosesNext;
-                lostPositions.insert(losses.stateAfter(from, next.action));
+                lostPositions.insert(next.state);
             } else if (next.changed) {
                 mark |= link(position, next);
             }
@@ -119,7 +99,6 @@ private:
     }
 
     SuccessorGenerator successors;
-    LossReplay losses;
     std::size_t maxStates;
 };
 

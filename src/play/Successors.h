@@ -15,7 +15,8 @@ struct Successor {
     // Won or Lost: the action ended the level.
     LevelState outcome;
     // The position reached, encoded for the rules; valid until the next
-    // successor is visited. Meaningless once the level ended.
+    // successor is visited. After a loss it is the position the loss left
+    // only for a generator that encodes losses; meaningless after a win.
     const std::string& state;
     // Whether the position reached differs from the one the action was
     // played from (a step into a wall changes nothing).
@@ -29,7 +30,12 @@ struct Successor {
 // for nothing, so nothing is lost by keeping to the inner field.
 class SuccessorGenerator {
 public:
-    explicit SuccessorGenerator(const World& start) : world(start), codec(start), machinery(findMachinery(start))
+    // A search that only looks for a win needs no state after a loss; one
+    // that tells lost positions apart asks for them.
+    enum class Losses { Unencoded, Encoded };
+
+    explicit SuccessorGenerator(const World& start, Losses losses = Losses::Unencoded)
+        : world(start), codec(start), machinery(findMachinery(start)), encodeLosses(losses == Losses::Encoded)
     {
     }
 
@@ -54,10 +60,10 @@ public:
                 playAction(world, quiet, action, machinery);
                 const LevelState outcome = levelState(world);
                 bool changed = true;
-                if (outcome == LevelState::Playing) {
+                if (outcome == LevelState::Playing || (outcome == LevelState::Lost && encodeLosses))
                     codec.encodeForRules(world, reached);
+                if (outcome == LevelState::Playing)
                     changed = reached != from;
-                }
                 standsAt(outcome == LevelState::Playing ? &reached : nullptr);
                 worldIsAtFrom = outcome == LevelState::Playing && !changed;
                 if (!visit(Successor{action, outcome, reached, changed}))
@@ -77,6 +83,7 @@ private:
     PlayStateCodec codec;
     // Play keeps the plates, gates and lifts where they are.
     Machinery machinery;
+    bool encodeLosses;
     // A search hears and shows nothing.
     RuleOutput quiet;
     std::string reached;
