@@ -9,6 +9,7 @@
 #include "game/PlayHint.h"
 #include "levels/LevelFiles.h"
 #include "levels/LevelIndex.h"
+#include "levels/LevelLoader.h"
 #include "levels/Replay.h"
 #include "play/RuleOutput.h"
 #include "support/StoredSolutions.h"
@@ -21,11 +22,7 @@
 
 namespace {
 
-std::string levelBytes(const std::string& name)
-{
-    const std::optional<std::string> path = levelFilePath(name);
-    return path ? readWholeFile(*path).value_or("") : "";
-}
+std::string levelBytes(const std::string& name) { return readLevelFile(name).value_or(""); }
 
 std::map<std::string, std::string> storedSolutions()
 {

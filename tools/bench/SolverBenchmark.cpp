@@ -13,8 +13,8 @@
 // Analyse/ explores every position of each level within the analysis's
 // default bound, as the level tool's analyse does (complete is 1 when all
 // fit); the test suite analyses only the levels that fit a smaller bound.
-#include "levels/LevelFiles.h"
 #include "levels/LevelIndex.h"
+#include "levels/LevelLoader.h"
 #include "levels/Replay.h"
 #include "play/Analysis.h"
 #include "play/Solver.h"
@@ -27,11 +27,7 @@
 
 namespace {
 
-std::string levelBytes(const std::string& name)
-{
-    const std::optional<std::string> path = levelFilePath(name);
-    return path ? readWholeFile(*path).value_or("") : "";
-}
+std::string levelBytes(const std::string& name) { return readLevelFile(name).value_or(""); }
 
 double peakMegabytes()
 {
