@@ -1,5 +1,6 @@
 #include "play/PlayState.h"
 
+#include "play/FieldMechanics.h"
 #include "world/World.h"
 
 #include <bitset>
@@ -282,9 +283,8 @@ void writeEnemies(StateWriter& out, const EnemyList& enemies, bool everything)
 
 PlayStateCodec::PlayStateCodec(const World& levelStart) : startTiles(levelStart.tiles)
 {
-    for (int index = 0; index < tileCount; ++index)
-        if (startTiles[index].objectType() == SpawnerKind)
-            startSpawners.push_back(index);
+    const Machinery machinery = findMachinery(levelStart);
+    startSpawners.assign(machinery.spawners.begin(), machinery.spawners.begin() + machinery.spawnerCount);
 }
 
 std::string PlayStateCodec::encode(const World& world) const
