@@ -279,6 +279,7 @@ TEST_F(LevelTool, HelpDescribesEveryCommand)
     EXPECT_EQ(run.status, 0);
     for (const char* part : {"check FILE...", "render FILE OUT.png [--scale S]", "play FILE SEQUENCE",
                              "solve FILE [--max-states N] [--max-memory MB]", "analyse FILE [--max-states N]",
+                             "deepen FILE OUT [--rounds N] [--seed S] [--max-states N]",
                              "preset_", "Exit status"})
         EXPECT_TRUE(contains(run.out, part)) << part;
     EXPECT_EQ(run.err, "");

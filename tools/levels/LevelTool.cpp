@@ -1,6 +1,7 @@
 #include "LevelTool.h"
 
 #include "FieldPicture.h"
+#include "LevelDeepener.h"
 #include "levels/Replay.h"
 #include "SearchProgress.h"
 #include "play/Solver.h"
@@ -17,6 +18,7 @@
 #include <exception>
 #include <filesystem>
 #include <iomanip>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -35,11 +37,12 @@ constexpr const char* usage =
     "       quelmarsh-levels play FILE SEQUENCE\n"
     "       quelmarsh-levels solve FILE [--max-states N] [--max-memory MB] [--after SEQUENCE]\n"
     "       quelmarsh-levels analyse FILE [--max-states N]\n"
+    "       quelmarsh-levels deepen FILE OUT [--rounds N] [--seed S] [--max-states N]\n"
     "       quelmarsh-levels --help | --version\n";
 
 constexpr const char* help =
     "Checks and pictures Quelmarsh level files; needs no display and writes\n"
-    "nothing into level/.\n"
+    "only the files it is told to write (render's picture, deepen's OUT).\n"
     "\n"
     "check FILE...\n"
     "    One line per problem: FILE: [cell (column, row):] what is wrong.\n"
@@ -103,7 +106,22 @@ constexpr const char* help =
     "    campaign's levels. With complete: no the counts are lower bounds:\n"
     "    only the positions kept count, only those proven dead are dead ends,\n"
     "    and shortest is none when no win lay among them; stderr says so too,\n"
-    "    and the exit status is 1.\n";
+    "    and the exit status is 1.\n"
+    "\n"
+    "deepen FILE OUT [--rounds N] [--seed S] [--max-states N]\n"
+    "    A designer's aid that looks for a deeper arrangement of the level:\n"
+    "    for N rounds (default 200) it swaps the contents of two land cells or\n"
+    "    raises or lowers one, analyses the result as analyse does, and keeps\n"
+    "    it when it is at least as deep: decision points count four times,\n"
+    "    the shortest solution's actions once. The land's outline (cells on\n"
+    "    the field's edge or beside open water), the start, the goals and the\n"
+    "    settings stay; every object and tool stays in the level.\n"
+    "    Only arrangements that check without problems or warnings, can be\n"
+    "    won, and keep at most N positions (default 50000) count. Prints the\n"
+    "    start's figures and each deeper arrangement found, and writes the\n"
+    "    deepest to OUT as soon as it is found (the start when none is\n"
+    "    deeper); the same S (default 1) gives the same climb. OUT may not be\n"
+    "    FILE. Exit status 1 when the start itself does not count.\n";
 
 // The bytes of a file, or why they cannot be had.
 struct FileBytes {
@@ -391,6 +409,12 @@ struct AnalyseRequest {
     std::size_t maxStates = defaultAnalysisMaxStates;
 };
 
+struct DeepenRequest {
+    std::string level;
+    std::string output;
+    DeepenSettings settings;
+};
+
 constexpr const char* afterOption = "--after";
 
 // Takes --after and its SEQUENCE, read as play reads its own, out of the
@@ -447,6 +471,15 @@ const NumberOption<AnalyseRequest> analyseOptions[] = {
      [](AnalyseRequest& request, std::size_t count) { request.maxStates = count; }},
 };
 
+const NumberOption<DeepenRequest> deepenOptions[] = {
+    {"--rounds", largestMaxStates, "a whole number",
+     [](DeepenRequest& request, std::size_t rounds) { request.settings.rounds = rounds; }},
+    {"--seed", std::numeric_limits<std::uint32_t>::max(), "a whole number",
+     [](DeepenRequest& request, std::size_t seed) { request.settings.seed = static_cast<std::uint32_t>(seed); }},
+    {"--max-states", largestMaxStates, "a whole number",
+     [](DeepenRequest& request, std::size_t count) { request.settings.maxStates = count; }},
+};
+
 template <typename Request, std::size_t count>
 const NumberOption<Request>* optionNamed(const NumberOption<Request> (&options)[count], const std::string& name)
 {
@@ -456,13 +489,13 @@ const NumberOption<Request>* optionNamed(const NumberOption<Request> (&options)[
     return nullptr;
 }
 
-// One level FILE with the command's options before, between or after it.
+// The command's options, which may stand before, between or after its
+// files, set on the request; the files are left in `files`.
 template <typename Request, std::size_t count>
-std::optional<Request> readLevelRequest(const std::string& command, const NumberOption<Request> (&options)[count],
-                                        const std::vector<std::string>& operands, std::string& complaint)
+std::optional<Request> readOptions(const NumberOption<Request> (&options)[count], const std::vector<std::string>& operands,
+                                   std::vector<std::string>& files, std::string& complaint)
 {
     Request request;
-    std::vector<std::string> files;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         const NumberOption<Request>* option = optionNamed(options, operands[i]);
         if (!option) {
@@ -478,11 +511,37 @@ std::optional<Request> readLevelRequest(const std::string& command, const Number
         }
         option->set(request, *value);
     }
-    if (files.size() != 1) {
+    return request;
+}
+
+// One level FILE with the command's options.
+template <typename Request, std::size_t count>
+std::optional<Request> readLevelRequest(const std::string& command, const NumberOption<Request> (&options)[count],
+                                        const std::vector<std::string>& operands, std::string& complaint)
+{
+    std::vector<std::string> files;
+    std::optional<Request> request = readOptions(options, operands, files, complaint);
+    if (request && files.size() != 1) {
         complaint = command + " needs one level FILE";
         return std::nullopt;
     }
-    request.level = files[0];
+    if (request)
+        request->level = files[0];
+    return request;
+}
+
+std::optional<DeepenRequest> readDeepenRequest(const std::vector<std::string>& operands, std::string& complaint)
+{
+    std::vector<std::string> files;
+    std::optional<DeepenRequest> request = readOptions(deepenOptions, operands, files, complaint);
+    if (request && files.size() != 2) {
+        complaint = "deepen needs a level FILE and an OUT file";
+        return std::nullopt;
+    }
+    if (request) {
+        request->level = files[0];
+        request->output = files[1];
+    }
     return request;
 }
 
@@ -544,6 +603,55 @@ int analyseFile(const AnalyseRequest& request, std::ostream& out, std::ostream& 
     err << request.level << ": more than " << request.maxStates
         << " positions in play: the counts are lower bounds, dead ends only those proven\n";
     return exitProblems;
+}
+
+void printDepth(const Depth& depth, std::ostream& out)
+{
+    const LevelAnalysis& analysis = depth.analysis;
+    out << "shortest " << *analysis.shortest << ", decision points " << analysis.decisionPoints
+        << ", dead-end share " << share(analysis.deadEndShare) << ", straight share "
+        << share(analysis.straightShare) << ", positions " << analysis.reachable << '\n';
+}
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return fs::equivalent(a, b, error);
+}
+
+int deepenFile(const DeepenRequest& request, std::ostream& out, std::ostream& err)
+{
+    if (sameFile(request.level, request.output)) {
+        err << request.output << ": is the level FILE itself; deepen writes to another file\n";
+        return exitTrouble;
+    }
+    const std::optional<std::string> level = readLevelBytes(request.level, err);
+    if (!level)
+        return exitTrouble;
+    WriteFailure failure;
+    // Written as soon as found, so a climb stopped early keeps its best.
+    const auto keep = [&](const DeepenResult& deepest) {
+        if (!failure)
+            failure = replaceFileAtomically(request.output, deepest.levelBytes);
+    };
+    const std::optional<DeepenResult> deepest =
+        deepenLevel(*level, request.settings, [&](std::size_t round, const DeepenResult& deeper) {
+            out << (round == 0 ? std::string("start") : "round " + std::to_string(round)) << ": ";
+            printDepth(deeper.depth, out);
+            keep(deeper);
+        });
+    if (!deepest) {
+        err << request.level << ": cannot be deepened: it has problems or warnings (see check), cannot be won, or "
+            << "has more than " << request.settings.maxStates << " positions in play\n";
+        return exitProblems;
+    }
+    if (failure) {
+        err << request.output << ": cannot be written: " << *failure << '\n';
+        return exitTrouble;
+    }
+    out << "deepest: ";
+    printDepth(deepest->depth, out);
+    return exitClean;
 }
 
 } // namespace
@@ -609,6 +717,11 @@ int runLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
         std::string complaint;
         const std::optional<AnalyseRequest> request = readLevelRequest(command, analyseOptions, operands, complaint);
         return request ? analyseFile(*request, out, err) : badUsage(err, complaint);
+    }
+    if (command == "deepen") {
+        std::string complaint;
+        const std::optional<DeepenRequest> request = readDeepenRequest(operands, complaint);
+        return request ? deepenFile(*request, out, err) : badUsage(err, complaint);
     }
     return badUsage(err, "unknown command \"" + command + "\"");
 }
