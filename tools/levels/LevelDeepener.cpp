@@ -6,6 +6,7 @@
 #include "world/HexDirection.h"
 #include "world/TerrainType.h"
 
+#include <algorithm>
 #include <random>
 #include <utility>
 #include <vector>
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr std::size_t pointsPerDecision = 4;
+// Past this, a longer win is a longer walk rather than a deeper puzzle, and
+// the climb would trade decision points for it.
+constexpr std::size_t longestThatCounts = 40;
 
 bool isOpenWater(const std::string& bytes, const Cell& cell)
 {
@@ -101,7 +105,7 @@ std::optional<Depth> depthOf(const std::string& levelBytes, std::size_t maxState
     Depth depth{analyseLevel(levelBytes, maxStates)};
     if (!depth.analysis.complete || !depth.analysis.shortest)
         return std::nullopt;
-    depth.score = depth.analysis.decisionPoints * pointsPerDecision + *depth.analysis.shortest;
+    depth.score = depth.analysis.decisionPoints * pointsPerDecision + std::min(*depth.analysis.shortest, longestThatCounts);
     return depth;
 }
 

@@ -25,8 +25,8 @@ struct DeepenSettings {
 };
 
 // How deep a layout is: each decision point counts as much as four actions
-// of the shortest solution, so the climb prefers places to go wrong over
-// mere length.
+// of the shortest solution, and actions beyond the fortieth do not count, so
+// the climb prefers places to go wrong over mere length.
 struct Depth {
     LevelAnalysis analysis;
     std::size_t score = 0;
