@@ -49,8 +49,11 @@ void applyContent(World& world, int col, int row, bool raised, const ContentLett
     Tile& tile = world.tileAt(col, row);
     // setTerrain clears the raised flag of the flat codes.
     setTerrain(tile, content.terrain, raised);
-    if (terrainTable[content.terrain].grouped)
-        tile.group = static_cast<std::int8_t>(group);
+    // Only grouped terrain takes the cell's group. Any other cell starts
+    // without colour rather than keeping the one an earlier level left there:
+    // a push onto a plate compares it, and a level must play the same
+    // whatever was played before it.
+    tile.group = terrainTable[content.terrain].grouped ? static_cast<std::int8_t>(group) : std::int8_t{0};
     placeObjects(tile, content, group);
     if (content.occupant == Occupant::Player) {
         world.playerCol = col;

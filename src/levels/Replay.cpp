@@ -9,11 +9,16 @@ World worldInPlay(const std::string& bytes)
 {
     World world;
     putPlayerOnStartCell(world);
+    loadForPlay(world, bytes);
+    return world;
+}
+
+void loadForPlay(World& world, const std::string& bytes)
+{
     int group = 0;
     loadLevelBytes(world, bytes, true, group);
     RuleOutput quiet;
     settleField(world, quiet);
-    return world;
 }
 
 SolveResult solveLevel(const std::string& bytes, const SolveBounds& bounds, SearchWatch* watch)

@@ -70,6 +70,8 @@ TEST_F(LevelLoaderTest, EveryContentLetterSetsTerrainHeightGroupAndWhatStandsOnI
 {
     // Before each case the cell is a raised plate of group 2 carrying a Sphere;
     // the case's cell is "11" + letter, so group 1 is current when it is read.
+    // A letter whose terrain has no colour leaves none (0), not the 2 the
+    // cell held before.
     struct Case {
         char letter;
         int terrain;
@@ -80,33 +82,33 @@ TEST_F(LevelLoaderTest, EveryContentLetterSetsTerrainHeightGroupAndWhatStandsOnI
         EnemyKind enemy;
     };
     const Case cases[] = {
-        {'a', Water, false, 2, NoObject, NoObject, NoEnemy},
-        {'b', Ground, true, 2, NoObject, NoObject, NoEnemy},
-        {'c', Ground, true, 2, NoObject, NoObject, NoEnemy},
-        {'d', Tree, true, 2, NoObject, NoObject, NoEnemy},
-        {'e', Rock, true, 2, NoObject, NoObject, NoEnemy},
-        {'f', Mound, true, 2, NoObject, NoObject, NoEnemy},
-        {'g', AxePickup, true, 2, NoObject, NoObject, NoEnemy},
-        {'h', PickaxePickup, true, 2, NoObject, NoObject, NoEnemy},
-        {'i', ShovelPickup, true, 2, NoObject, NoObject, NoEnemy},
-        {'j', SwordPickup, true, 2, NoObject, NoObject, NoEnemy},
-        {'k', Plank, false, 2, NoObject, NoObject, NoEnemy},
-        {'l', TrapClosed, true, 2, NoObject, NoObject, NoEnemy},
-        {'m', TrapOpen, true, 2, NoObject, NoObject, NoEnemy},
+        {'a', Water, false, 0, NoObject, NoObject, NoEnemy},
+        {'b', Ground, true, 0, NoObject, NoObject, NoEnemy},
+        {'c', Ground, true, 0, NoObject, NoObject, NoEnemy},
+        {'d', Tree, true, 0, NoObject, NoObject, NoEnemy},
+        {'e', Rock, true, 0, NoObject, NoObject, NoEnemy},
+        {'f', Mound, true, 0, NoObject, NoObject, NoEnemy},
+        {'g', AxePickup, true, 0, NoObject, NoObject, NoEnemy},
+        {'h', PickaxePickup, true, 0, NoObject, NoObject, NoEnemy},
+        {'i', ShovelPickup, true, 0, NoObject, NoObject, NoEnemy},
+        {'j', SwordPickup, true, 0, NoObject, NoObject, NoEnemy},
+        {'k', Plank, false, 0, NoObject, NoObject, NoEnemy},
+        {'l', TrapClosed, true, 0, NoObject, NoObject, NoEnemy},
+        {'m', TrapOpen, true, 0, NoObject, NoObject, NoEnemy},
         {'n', PressurePlate, true, 1, NoObject, NoObject, NoEnemy},
-        {'o', Goal, true, 2, NoObject, NoObject, NoEnemy},
+        {'o', Goal, true, 0, NoObject, NoObject, NoEnemy},
         {'p', Portal, true, 1, NoObject, NoObject, NoEnemy},
-        {'q', Spring, true, 2, NoObject, NoObject, NoEnemy},
-        {'r', Lift, true, 2, NoObject, NoObject, NoEnemy},
+        {'q', Spring, true, 0, NoObject, NoObject, NoEnemy},
+        {'r', Lift, true, 0, NoObject, NoObject, NoEnemy},
         {'s', GateClosed, true, 1, NoObject, NoObject, NoEnemy},
         {'t', Receptacle, true, 1, NoObject, NoObject, NoEnemy},
         {'u', Painter, true, 1, NoObject, NoObject, NoEnemy},
         {'v', OneWay, true, 1, NoObject, NoObject, NoEnemy},
-        {'w', Floe, false, 2, NoObject, NoObject, NoEnemy},
-        {'x', CrackedFloe, false, 2, NoObject, NoObject, NoEnemy},
-        {'y', Sanctuary, false, 2, NoObject, NoObject, NoEnemy},
-        {'z', Ground, true, 2, BoxKind, NoObject, NoEnemy},
-        {'A', Ground, true, 2, BoxWithBox, BoxKind, NoEnemy},
+        {'w', Floe, false, 0, NoObject, NoObject, NoEnemy},
+        {'x', CrackedFloe, false, 0, NoObject, NoObject, NoEnemy},
+        {'y', Sanctuary, false, 0, NoObject, NoObject, NoEnemy},
+        {'z', Ground, true, 0, BoxKind, NoObject, NoEnemy},
+        {'A', Ground, true, 0, BoxWithBox, BoxKind, NoEnemy},
         {'B', Ground, true, 1, SphereKind, NoObject, NoEnemy},
         {'C', Ground, true, 1, BoxWithSphere, SphereKind, NoEnemy},
         {'D', Ground, true, 1, MonumentKind, NoObject, NoEnemy},
@@ -120,8 +122,8 @@ TEST_F(LevelLoaderTest, EveryContentLetterSetsTerrainHeightGroupAndWhatStandsOnI
         {'L', Water, false, 0, BoatKind, NoObject, NoEnemy},
         {'M', Ground, true, 0, SpawnerKind, NoObject, NoEnemy},
         {'N', Water, false, 0, SpawnerKind, NoObject, NoEnemy},
-        {'O', Ground, true, 2, NoObject, NoObject, LandEnemy},
-        {'P', Water, false, 2, NoObject, NoObject, WaterEnemy},
+        {'O', Ground, true, 0, NoObject, NoObject, LandEnemy},
+        {'P', Water, false, 0, NoObject, NoObject, WaterEnemy},
         // Unknown letters leave the tile as it was, without its object.
         {'0', PressurePlate, true, 2, NoObject, NoObject, NoEnemy},
         {'Q', PressurePlate, true, 2, NoObject, NoObject, NoEnemy},

@@ -1,6 +1,7 @@
 #include "base/TextCodec.h"
 #include "levels/Replay.h"
 #include "play/Analysis.h"
+#include "play/RuleOutput.h"
 #include "screens/Captions.h"
 #include "support/PlayField.h"
 #include "support/StoredSolutions.h"
@@ -121,6 +122,27 @@ TEST_F(Campaign, EachStoredSolutionWinsWithItsLastActionThroughThePlayScreen)
         EXPECT_EQ(game->view.resultText.getString().toAnsiString(), "GESCHAFFT!");
         const std::string counts = toWindows1252(game->view.resultCountsText.getString());
         EXPECT_EQ(counts.substr(0, counts.find("   ")), actionCountCaption(static_cast<int>(solution.actions.size()), std::nullopt));
+    }
+}
+
+// A level file leaves the colour of plain ground as the level played before
+// left it, and a push onto a plate compares that colour: no stored solution
+// may depend on what was played before.
+TEST(CampaignAfterOtherLevels, EachStoredSolutionWinsWhateverColoursTheLevelBeforeLeftOnTheGround)
+{
+    for (const StoredSolution& solution : storedSolutions()) {
+        SCOPED_TRACE(solution.level);
+        std::string complaint;
+        const std::optional<std::vector<PlayAction>> actions = readSequence(solution.actions, complaint);
+        ASSERT_TRUE(actions) << complaint;
+        for (const std::int8_t colourLeft : {1, 2}) {
+            World world = worldInPlay(std::string());
+            for (Tile& tile : world.tiles)
+                tile.group = colourLeft;
+            loadForPlay(world, shippedFile(solution.level + ".txt"));
+            RuleOutput quiet;
+            EXPECT_EQ(replay(world, quiet, *actions).state, LevelState::Won) << "colour left " << int(colourLeft);
+        }
     }
 }
 
