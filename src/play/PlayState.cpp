@@ -314,7 +314,9 @@ void PlayStateCodec::encode(const World& world, Detail detail, std::string& into
     StateWriter out(into);
     writePlayer(out, world, everything);
     out.number(everything || spawnerLeft(world) ? static_cast<std::uint32_t>(world.spawnCounter) : 0u);
-    out.word(world.random.state);
+    // With seed 0 no draw moves anything, so the generator's state tells
+    // positions apart that the rules cannot.
+    out.word(everything || world.moveSeed != 0 ? world.random.state : 0u);
     writeChangedTiles(out, world, startTiles, everything);
     writeEnemies(out, world.enemies, everything);
 }

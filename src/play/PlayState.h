@@ -29,9 +29,9 @@ public:
     // Everything, so that undo gives back exactly what the player saw.
     std::string encode(const World& world) const;
     // Only what the rules read on: the facings, the goals' look, where an
-    // enemy alone on its cell came from and the spawn counter once no
-    // spawner is left are written alike, so that states the rules cannot
-    // tell apart are one state for a search.
+    // enemy alone on its cell came from, the spawn counter once no spawner
+    // is left and the random generator under seed 0 are written alike, so
+    // that states the rules cannot tell apart are one state for a search.
     std::string encodeForRules(const World& world) const;
     // The same into a string whose memory is used again, for a search that
     // encodes millions of states.

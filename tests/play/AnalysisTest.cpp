@@ -130,3 +130,16 @@ TEST(Analysis, WithinABoundCountsOnlyWhatWasKeptAndOnlyProvenDeadEnds)
     EXPECT_FALSE(analysed(boxIntoTheCorner(), 6).complete);
     EXPECT_TRUE(analysed(boxIntoTheCorner(), 7).complete);
 }
+
+// A creature walled in alone draws a random direction every turn. With seed 0
+// it never steps, so the draws change nothing the rules read: walking to and
+// fro between three cells is three positions, however many turns it takes.
+TEST(Analysis, ACreatureThatNeverMovesDoesNotMultiplyThePositionsByItsDraws)
+{
+    const LevelBytes penned =
+        LevelBytes("00e", '9').set(5, 5, "00b").set(6, 5, "00c").set(7, 5, "00c").set(10, 3, "00O");
+    const LevelAnalysis analysis = analysed(penned);
+    EXPECT_TRUE(analysis.complete);
+    EXPECT_EQ(analysis.reachable, 3u);
+    EXPECT_EQ(analysis.deadEnds, 3u);
+}

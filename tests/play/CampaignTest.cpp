@@ -149,8 +149,7 @@ TEST(CampaignAfterOtherLevels, EachStoredSolutionWinsWhateverColoursTheLevelBefo
 // Their positions reach into the hundreds of thousands or beyond, seconds
 // each: the solver benchmark analyses them.
 const char* const levelsTooLargeToAnalyseHere[] = {
-    "Kugeln und Schalen", "Neue Farben", "Boote und Zuflucht", "Planken", "Monumente",
-    "Fallen", "Nester", "Eismeer", "Die Festung",
+    "Kugeln und Schalen", "Neue Farben", "Planken", "Monumente", "Eismeer",
 };
 
 bool tooLargeToAnalyseHere(const std::string& level)
@@ -175,7 +174,7 @@ TEST(CampaignAnalysis, EachSmallerLevelIsAnalysedWithinTheBoundAndItsShortestWin
         EXPECT_GE(analysis.won, 1u);
         EXPECT_LT(analysis.deadEnds, analysis.reachable - analysis.won - analysis.lost);
     }
-    EXPECT_GE(analysed, 10);
+    EXPECT_GE(analysed, 30);
 }
 
 } // namespace
