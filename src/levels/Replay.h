@@ -16,8 +16,9 @@ class RuleOutput;
 // menu's "Level spielen" does, and the first pass's mechanics settled, so
 // plates and gates stand as the player first sees them.
 World worldInPlay(const std::string& bytes);
-// The same onto a world that held another level before: what a level file
-// does not set (the colour of plain ground, say) stays as that level left it.
+// The same onto a world that held another level before, as the play screen
+// loads one level after another: what the file does not set (the cells a
+// short file leaves out) stays as that level left it.
 void loadForPlay(World& world, const std::string& bytes);
 
 // The search from the level as the play screen starts it.

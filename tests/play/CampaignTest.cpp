@@ -125,9 +125,9 @@ TEST_F(Campaign, EachStoredSolutionWinsWithItsLastActionThroughThePlayScreen)
     }
 }
 
-// A level file leaves the colour of plain ground as the level played before
-// left it, and a push onto a plate compares that colour: no stored solution
-// may depend on what was played before.
+// The level played before may have left colours on cells that are plain
+// ground here, and a push onto a plate compares the colour of the cell it
+// starts from: no stored solution may depend on what was played before.
 TEST(CampaignAfterOtherLevels, EachStoredSolutionWinsWhateverColoursTheLevelBeforeLeftOnTheGround)
 {
     for (const StoredSolution& solution : storedSolutions()) {
