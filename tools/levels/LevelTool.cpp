@@ -491,9 +491,11 @@ const NumberOption<Request>* optionNamed(const NumberOption<Request> (&options)[
 }
 
 // The command's options, which may stand before, between or after its
-// files, set on the request; the files are left in `files`.
+// files, set on the request; the files go to `files` and must be
+// `fileCount`, else the complaint is `wrongFiles`.
 template <typename Request, std::size_t count>
 std::optional<Request> readOptions(const NumberOption<Request> (&options)[count], const std::vector<std::string>& operands,
+                                   std::size_t fileCount, const std::string& wrongFiles,
                                    std::vector<std::string>& files, std::string& complaint)
 {
     Request request;
@@ -512,6 +514,10 @@ std::optional<Request> readOptions(const NumberOption<Request> (&options)[count]
         }
         option->set(request, *value);
     }
+    if (files.size() != fileCount) {
+        complaint = wrongFiles;
+        return std::nullopt;
+    }
     return request;
 }
 
@@ -521,11 +527,8 @@ std::optional<Request> readLevelRequest(const std::string& command, const Number
                                         const std::vector<std::string>& operands, std::string& complaint)
 {
     std::vector<std::string> files;
-    std::optional<Request> request = readOptions(options, operands, files, complaint);
-    if (request && files.size() != 1) {
-        complaint = command + " needs one level FILE";
-        return std::nullopt;
-    }
+    std::optional<Request> request =
+        readOptions(options, operands, 1, command + " needs one level FILE", files, complaint);
     if (request)
         request->level = files[0];
     return request;
@@ -534,11 +537,8 @@ std::optional<Request> readLevelRequest(const std::string& command, const Number
 std::optional<DeepenRequest> readDeepenRequest(const std::vector<std::string>& operands, std::string& complaint)
 {
     std::vector<std::string> files;
-    std::optional<DeepenRequest> request = readOptions(deepenOptions, operands, files, complaint);
-    if (request && files.size() != 2) {
-        complaint = "deepen needs a level FILE and an OUT file";
-        return std::nullopt;
-    }
+    std::optional<DeepenRequest> request =
+        readOptions(deepenOptions, operands, 2, "deepen needs a level FILE and an OUT file", files, complaint);
     if (request) {
         request->level = files[0];
         request->output = files[1];
