@@ -40,10 +40,16 @@ install(FILES ${CMAKE_SOURCE_DIR}/${DESKTOP_ICON}
 install(FILES ${CMAKE_SOURCE_DIR}/assets/SmallMemory-LICENSE.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quelmarsh)
 
 # The manual pages, with the version and its date, compressed as Debian ships
-# them.
+# them. The level tool's lists the commands of the tool's own table.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/quelmarsh.6.in ${CMAKE_BINARY_DIR}/man/quelmarsh.6 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/quelmarsh-levels.6.in ${CMAKE_BINARY_DIR}/man/quelmarsh-levels.6.in @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/quelmarsh-levels.6
+                   COMMAND make_level_manual ${CMAKE_BINARY_DIR}/man/quelmarsh-levels.6.in
+                           ${CMAKE_BINARY_DIR}/man/quelmarsh-levels.6
+                   DEPENDS make_level_manual ${CMAKE_BINARY_DIR}/man/quelmarsh-levels.6.in
+                   VERBATIM)
 set(MANUAL_PAGES "")
 foreach(page quelmarsh quelmarsh-levels)
-  configure_file(${CMAKE_SOURCE_DIR}/packaging/${page}.6.in ${CMAKE_BINARY_DIR}/man/${page}.6 @ONLY)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${page}.6.gz
                      COMMAND gzip -9 -n -k -f ${page}.6
                      DEPENDS ${CMAKE_BINARY_DIR}/man/${page}.6
