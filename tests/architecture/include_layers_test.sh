@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The layer check itself: it passes on a copy of src/ and fails on the same
-# copy with one file or include out of place, naming the culprit.
+# The layer check itself: it passes on a copy of the tree and fails on the
+# same copy with one file or include out of place, naming the culprit. The
+# faults are planted in files of their own, made for each case from the
+# check's own list of layers, so the tree may change under it.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 check=$here/include_layers.sh
@@ -13,45 +15,97 @@ fail() {
     failures=$((failures + 1))
 }
 
-fresh_copy() {
-    rm -rf "$scratch/src"
-    cp -r "$here/../../src" "$scratch/src"
+read -r -a layers <<<"$(bash "$check" --layers)"
+[ "${#layers[@]}" -ge 2 ] || fail "the check names no layers"
+
+mkdir "$scratch/tree"
+cp -r "$here/../../src" "$here/../../tools" "$here/../../tests" "$scratch/tree/"
+bash "$check" "$scratch/nothing-here" 2>/dev/null && fail "a missing tree passes"
+bash "$check" "$scratch/tree" || fail "the untouched copy does not pass"
+
+planted=()
+# plant FILE LINE: a file of its own (relative to the tree) holding the line.
+plant() {
+    mkdir -p "$(dirname "$scratch/tree/$1")"
+    echo "$2" >"$scratch/tree/$1"
+    planted+=("$scratch/tree/$1")
+}
+unplant() {
+    rm -f "${planted[@]}"
+    planted=()
 }
 
-bash "$check" "$scratch/nothing-here" 2>/dev/null && fail "a missing folder passes"
-
-fresh_copy
-bash "$check" "$scratch/src" || fail "the untouched copy does not pass"
-
-# An include down or sideways is allowed.
-fresh_copy
-echo '#include "base/Random.h"' >>"$scratch/src/screens/MainMenu.cpp"
-echo '#include "play/Heights.h"' >>"$scratch/src/play/Items.cpp"
-bash "$check" "$scratch/src" || fail "an include down or within a folder is refused"
-
-# Each case: a file (relative to src/), the line planted in it, and what the
-# check must name.
-cases=(
-    'world/Tile.h|#include "screens/PlayScreen.h"|world/Tile.h (world) includes screens/PlayScreen.h'
-    'play/Heights.cpp|#include "levels/LevelFiles.h"|play/Heights.cpp (play) includes levels/LevelFiles.h'
-    'base/Button.cpp|#include "game/Game.h"|base/Button.cpp (base) includes game/Game.h'
-    'screens/MainMenu.cpp|#include "app/MainLoop.h"|screens/MainMenu.cpp (screens) includes app/MainLoop.h'
-    'levels/LevelIndex.cpp|#include "LevelFiles.h"|includes LevelFiles.h, which is in no layer'
-    'draw/FieldBatch.cpp|#include "ui/Button.h"|includes ui/Button.h, which is in no layer'
-    'ui/Stray.cpp|#include "base/Random.h"|ui/Stray.cpp: not in a layer'
-    'Stray.cpp|#include "base/Random.h"|Stray.cpp: not in a layer'
-)
-for case in "${cases[@]}"; do
-    IFS='|' read -r file line expected <<<"$case"
-    fresh_copy
-    mkdir -p "$(dirname "$scratch/src/$file")"
-    echo "$line" >>"$scratch/src/$file"
-    if report=$(bash "$check" "$scratch/src" 2>&1); then
-        fail "$file with '$line' passes"
-    elif ! grep -qF "$expected" <<<"$report"; then
-        fail "$file with '$line' is not named: $report"
+# passes WHAT: the check accepts the tree with what was planted.
+passes() {
+    bash "$check" "$scratch/tree" 2>/dev/null || fail "$1 is refused"
+    unplant
+}
+# refused WHAT EXPECTED: the check fails and names the fault.
+refused() {
+    local report
+    if report=$(bash "$check" "$scratch/tree" 2>&1); then
+        fail "$1 passes"
+    elif ! grep -qF "$2" <<<"$report"; then
+        fail "$1 is not named: $report"
     fi
+    unplant
+}
+
+cases=0
+for ((i = 0; i + 1 < ${#layers[@]}; i++)); do
+    lower=${layers[$i]}
+    higher=${layers[$((i + 1))]}
+    plant "src/$higher/Planted.h" ""
+    plant "src/$lower/Planted.cpp" "#include \"$higher/Planted.h\""
+    refused "$lower including $higher" "src/$lower/Planted.cpp ($lower) includes $higher/Planted.h ($higher, higher)"
+    plant "src/$lower/Planted.h" ""
+    plant "src/$lower/Beside.h" "#include \"$lower/Planted.h\""
+    plant "src/$higher/Planted.cpp" "#include \"$lower/Planted.h\""
+    passes "$higher including $lower, or $lower including its own folder"
+    cases=$((cases + 1))
 done
 
-[ "$failures" -eq 0 ] && echo "layer check: ${#cases[@]} planted faults caught"
+# SFML stays out of the world, its rules and the level files.
+for layer in world play levels; do
+    plant "src/$layer/Planted.cpp" "#include <SFML/Graphics/Sprite.hpp>"
+    refused "SFML in $layer" "src/$layer/Planted.cpp ($layer) includes <SFML/Graphics/Sprite.hpp>"
+    cases=$((cases + 1))
+done
+plant "src/${layers[-1]}/Planted.cpp" "#include <SFML/Graphics/Sprite.hpp>"
+passes "SFML in ${layers[-1]}"
+
+# Each case: files to plant as FILE=LINE (the last one is the culprit),
+# separated by "|", then ">" and what the check must name.
+faults=(
+    "src/${layers[0]}/Planted.cpp=#include \"Planted.h\">includes Planted.h, which is in no layer"
+    "src/${layers[0]}/Planted.cpp=#include \"ui/Button.h\">includes ui/Button.h, which is in no layer"
+    "src/ui/Stray.cpp=>src/ui/Stray.cpp: not in a layer"
+    "src/Stray.cpp=>src/Stray.cpp: not in a layer"
+    "tools/planted/Tool.h=|src/${layers[0]}/Planted.cpp=#include \"planted/Tool.h\">includes planted/Tool.h, a file of tools/"
+    "tests/support/Planted.h=|src/${layers[-1]}/Planted.cpp=#include \"support/Planted.h\">includes support/Planted.h, a file of tests/"
+    "tests/play/Planted.h=|tools/bench/Planted.cpp=#include \"play/Planted.h\">tools/bench/Planted.cpp includes tests/play/Planted.h, a test file of another folder"
+    "tests/play/Planted.h=|tests/screens/Planted.cpp=#include \"play/Planted.h\">tests/screens/Planted.cpp includes tests/play/Planted.h, a test file of another folder"
+    "tests/support/Planted.cpp=#include \"play/Planted.h\"|tests/play/Planted.h=>tests/support/Planted.cpp includes tests/play/Planted.h"
+    "tools/bench/Planted.cpp=#include \"Nowhere.h\">includes Nowhere.h, which is no file"
+)
+for fault in "${faults[@]}"; do
+    IFS='|' read -r -a files <<<"${fault%%>*}"
+    for file in "${files[@]}"; do
+        plant "${file%%=*}" "${file#*=}"
+    done
+    refused "$fault" "${fault#*>}"
+    cases=$((cases + 1))
+done
+
+# What tools and tests may include.
+plant "tests/support/Planted.h" ""
+plant "tests/play/Planted.h" ""
+plant "tests/play/Beside.cpp" "#include \"play/Planted.h\""
+plant "tests/screens/Planted.cpp" "#include \"support/Planted.h\""
+plant "tools/bench/Planted.cpp" "#include \"support/Planted.h\""
+plant "tools/bench/Layers.cpp" "#include \"${layers[-1]}/Planted.h\""
+plant "src/${layers[-1]}/Planted.h" ""
+passes "a test including its own folder or the helpers, a tool including the helpers or any layer"
+
+[ "$failures" -eq 0 ] && echo "layer check: $cases planted faults caught"
 exit $((failures > 0))

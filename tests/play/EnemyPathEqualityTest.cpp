@@ -2,7 +2,7 @@
 #include "game/LevelInPlay.h"
 #include "play/EnemyTurn.h"
 #include "play/FieldMechanics.h"
-#include "play/LiteralPathSearch.h"
+#include "support/LiteralPathSearch.h"
 #include "play/RandomField.h"
 #include "support/GameHarness.h"
 #include "support/LevelBytes.h"

@@ -2,7 +2,7 @@
 #include "play/PlayState.h"
 
 #include "base/Random.h"
-#include "play/PlaySituations.h"
+#include "support/PlaySituations.h"
 #include "play/RandomField.h"
 #include "support/CrowdedLevel.h"
 #include "support/StateDump.h"

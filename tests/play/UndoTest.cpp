@@ -2,7 +2,7 @@
 
 #include "base/LayoutScale.h"
 
-#include "play/PlaySituations.h"
+#include "support/PlaySituations.h"
 #include "support/StateDump.h"
 #include "world/HexDirection.h"
 

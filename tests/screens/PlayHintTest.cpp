@@ -3,7 +3,7 @@
 #include "base/TextCodec.h"
 #include "draw/HintMarks.h"
 #include "levels/Replay.h"
-#include "play/PlaySituations.h"
+#include "support/PlaySituations.h"
 #include "play/RuleOutput.h"
 #include "screens/Captions.h"
 #include "screens/PlayTopBar.h"

@@ -2,7 +2,7 @@
 
 #include "base/TextCodec.h"
 #include "levels/ProgressFile.h"
-#include "play/PlaySituations.h"
+#include "support/PlaySituations.h"
 #include "support/CapturedErrors.h"
 #include "support/TextFiles.h"
 

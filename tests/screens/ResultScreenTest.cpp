@@ -1,7 +1,7 @@
 #include "screens/ResultScreen.h"
 
 #include "base/TextCodec.h"
-#include "play/PlaySituations.h"
+#include "support/PlaySituations.h"
 #include "support/CapturedErrors.h"
 #include "support/GameHarness.h"
 #include "support/StateDump.h"

@@ -1,4 +1,4 @@
-#include "play/LiteralPathSearch.h"
+#include "support/LiteralPathSearch.h"
 
 #include "play/EnemyStep.h"
 #include "world/HexDirection.h"

@@ -1,4 +1,4 @@
-#include "play/PlaySituations.h"
+#include "support/PlaySituations.h"
 
 #include <stdexcept>
 

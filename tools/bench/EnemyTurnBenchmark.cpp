@@ -8,7 +8,7 @@
 #include "play/EnemyPath.h"
 #include "play/EnemyTurn.h"
 #include "play/FieldMechanics.h"
-#include "play/LiteralPathSearch.h"
+#include "support/LiteralPathSearch.h"
 #include "play/RuleOutput.h"
 #include "world/World.h"
 
